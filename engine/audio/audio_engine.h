@@ -1,0 +1,43 @@
+// AudioEngine: background music (one stream, once or looping) and short effects, by asset path.
+// Backends: SDL_mixer (a real device, or SDL's dummy driver headless) and a silent one; a tracing
+// decorator records every call. A missing or undecodable sound is silent and logged once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Trace;
+
+class AudioEngine {
+public:
+    virtual ~AudioEngine() = default;
+    virtual void playBackgroundMusic(const std::string& path, bool loop) = 0;
+    virtual void stopBackgroundMusic() = 0;
+    virtual bool isBackgroundMusicPlaying() const = 0;
+    // 0.0 .. 1.0
+    virtual void setBackgroundMusicVolume(double volume) = 0;
+    virtual double getBackgroundMusicVolume() const = 0;
+    virtual void preloadEffect(const std::string& path) = 0;
+    virtual void unloadEffect(const std::string& path) = 0;
+    // Returns an id for the started effect, 0 when the sound is missing or does not decode (the
+    // silent backend hands out ids too). pitch 1.0 = unchanged, pan -1..1 (0 = centre, full volume
+    // on both sides), gain 0..1. When every channel is busy the effect started longest ago gives way.
+    virtual unsigned playEffect(const std::string& path, bool loop = false, double pitch = 1.0,
+                                double pan = 0.0, double gain = 1.0) = 0;
+    virtual void stopAllEffects() = 0;
+};
+
+using MissingSoundHandler = std::function<void(const std::string& path)>;
+
+// SDL_mixer backend. assetRoot is prefixed to every path. Falls back to silence (and says so on
+// stderr once) when no audio device can be opened.
+std::unique_ptr<AudioEngine> createMixerAudio(const std::string& assetRoot, MissingSoundHandler onMissing);
+// Plays nothing, remembers the music state.
+std::unique_ptr<AudioEngine> createSilentAudio();
+// Records every call in the trace ("music", "effect", "preload", "unload" events), then forwards it.
+std::unique_ptr<AudioEngine> createTracingAudio(std::unique_ptr<AudioEngine> inner, Trace& trace);
+
+}  // namespace eng

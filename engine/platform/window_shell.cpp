@@ -1,0 +1,150 @@
+#include "engine/platform/window_shell.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/services.h"
+#include "engine/platform/application.h"
+#include "engine/platform/platform.h"
+#include "engine/render/sdl_renderer.h"
+
+namespace eng {
+
+namespace {
+
+class WindowView : public View {
+public:
+    WindowView(const std::string& name, std::unique_ptr<SdlRenderer> r) : View(name), renderer_(std::move(r)) {}
+    Renderer* renderer() override { return renderer_.get(); }
+    SdlRenderer* sdl() const { return renderer_.get(); }
+    Size getFrameSize() const override {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(renderer_->window(), &w, &h);
+        return {double(w), double(h)};
+    }
+
+private:
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// Window pixels to design points (the design area is stretched over the whole window).
+Vec2 toDesign(SDL_Window* w, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return {x * kDesignWidth / std::max(ww, 1), (wh - y) * kDesignHeight / std::max(wh, 1)};
+}
+
+}  // namespace
+
+int runWindowShell(Application& app, Platform& platform, const WindowShellOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    Stage& stage = platform.stage();
+    WindowView* view = nullptr;
+    stage.setViewFactory([&](const std::string& name) -> std::unique_ptr<View> {
+        auto r = SdlRenderer::createWindow(name, options.width, options.height, options.fullscreen, platform.textures());
+        if (!r) return std::make_unique<View>(name);
+        auto v = std::make_unique<WindowView>(name, std::move(r));
+        view = v.get();
+        return v;
+    });
+    platform.setSecondsClock([] { return std::time(nullptr); });
+
+    int code = 0;
+    if (!app.applicationDidFinishLaunching() || !view) {
+        std::fprintf(stderr, "the game could not open its window\n");
+        code = 1;
+    }
+    SDL_Window* window = view ? view->sdl()->window() : nullptr;
+    if (window) {
+        if (SDL_Surface* icon = IMG_Load(platform.textures().resolve("img/icon.png").c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+
+    bool background = false;
+    bool mouseDown = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    while (code == 0 && !stage.isEnding()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT:
+                stage.end();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (!background) { background = true; app.applicationDidEnterBackground(); }
+                break;
+            case SDL_APP_WILLENTERFOREGROUND:
+                if (background) { background = false; app.applicationWillEnterForeground(); }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    if (!background) { background = true; app.applicationDidEnterBackground(); }
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    if (background) { background = false; app.applicationWillEnterForeground(); }
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseDown = true;
+                    stage.touchBegan(toDesign(window, e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) stage.touchMoved(toDesign(window, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseDown = false;
+                    stage.touchEnded(toDesign(window, e.button.x, e.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                Vec2 p{e.tfinger.x * kDesignWidth, (1 - e.tfinger.y) * kDesignHeight};
+                if (e.type == SDL_FINGERDOWN) stage.touchBegan(p);
+                else if (e.type == SDL_FINGERMOTION) stage.touchMoved(p);
+                else stage.touchEnded(p);
+                break;
+            }
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) stage.keyReleased(KeyCode::Back);
+                break;
+            default:
+                break;
+            }
+        }
+        if (stage.isEnding()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = (now - last) / freq;
+        last = now;
+        if (background || !stage.isAnimating()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        // A long stall (a dragged window, a debugger) must not make the game jump ahead.
+        stage.tick(std::min(dt, 0.1));
+        if (Renderer* r = view ? view->renderer() : nullptr) stage.drawFrame(*r);
+        // vsync paces the loop; without it, sleep off the rest of the frame.
+        double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        double interval = stage.getAnimationInterval();
+        if (!view || !view->sdl()->hasVsync()) {
+            if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+        }
+    }
+    if (auto* t = services().trace) t->emit("exit");
+    stage.setViewFactory(nullptr);
+    return code;
+}
+
+}  // namespace eng

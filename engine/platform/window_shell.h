@@ -1,0 +1,20 @@
+// The window shell: runs an application in a resizable desktop window at 60 frames a second with
+// real time. Mouse and finger input become touches in design points, Escape (and the Android back
+// key) the back key; minimising the window sends the app to the background, restoring it brings it
+// back.
+#pragma once
+
+namespace eng {
+
+class Application;
+class Platform;
+
+struct WindowShellOptions {
+    bool fullscreen = false;
+    int width = 1024, height = 768;
+};
+
+// Returns the process exit code.
+int runWindowShell(Application& app, Platform& platform, const WindowShellOptions& options);
+
+}  // namespace eng

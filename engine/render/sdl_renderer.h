@@ -1,0 +1,111 @@
+// SdlRenderer: the Renderer on an SDL_Renderer with a GL driver, either in a desktop window or on an
+// offscreen surface for headless screenshots. It owns the GPU copies of the cache's pictures
+// (uploaded premultiplied on first draw, kept until the renderer goes), maps design space onto the
+// output stretched in both directions, and draws every frame into a render target of the output's
+// size, so a screenshot reads exactly the last frame in a window and offscreen alike.
+// SdlVideo owns one reference to SDL's video subsystem (SDL counts them, so tests may start and stop
+// it many times in one process).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    // Starts SDL's video subsystem on its "offscreen" driver (GL through Mesa's EGL, no display
+    // needed). When video is already running on another driver, takes a reference on that one; the
+    // renderer then draws into a hidden window. Each success is paired with one
+    // SDL_QuitSubSystem(SDL_INIT_VIDEO). Says on stderr why it failed.
+    static bool initOffscreenVideo();
+
+    // A resizable desktop window (full screen on the desktop's mode when asked) with vsync. Video
+    // must be running. Null, with a line on stderr, when no window or renderer can be made.
+    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int w, int h, bool fullscreen,
+                                                     TextureCache& cache);
+    // An offscreen surface of w x h pixels for headless screenshots, on a GL driver only (the software
+    // renderer is far too slow for rotated, tinted quads). Video must be running (initOffscreenVideo).
+    static std::unique_ptr<SdlRenderer> createOffscreen(int w, int h, TextureCache& cache);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // SDL's name of the render driver in use ("opengl", "opengles2", ...).
+    const std::string& driverName() const { return driver_; }
+    bool isGL() const;
+    bool hasVsync() const { return vsync_; }
+    bool isOffscreen() const { return offscreen_; }
+    // Whether pictures are uploaded premultiplied and blended as such (false only on a driver without
+    // custom blend modes, which then blends straight alpha).
+    bool premultiplied() const { return premultiplied_; }
+    // Pictures uploaded to the GPU so far.
+    size_t uploadedTextures() const { return uploads_.size(); }
+
+    void beginFrame() override;
+    void drawQuad(const DrawQuad& quad) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& filePath) override;
+    size_t quadsThisFrame() const override { return quads_; }
+
+private:
+    struct Upload {
+        SDL_Texture* texture = nullptr;  // null: the file could not be decoded or uploaded
+        std::string filePath;
+        int width = 0, height = 0;
+    };
+
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscreen, TextureCache& cache);
+    static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool offscreen, bool vsync, bool glOnly,
+                                               TextureCache& cache);
+    const Upload* upload(const Texture& t);
+    void applyClip();
+    bool ensureTarget();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // the frame, at the output's size
+    int targetW_ = 0, targetH_ = 0;
+    int outW_ = 0, outH_ = 0;  // output size of the frame being drawn
+    TextureCache& cache_;
+    std::string driver_;
+    bool offscreen_ = false;
+    bool vsync_ = false;
+    bool premultiplied_ = true;
+    bool inFrame_ = false;
+    bool frameDrawn_ = false;  // target_ holds a finished frame
+    bool clipEmpty_ = false;
+    std::vector<Rect> clips_;  // intersected design-space clips, innermost last
+    size_t quads_ = 0;
+    std::unordered_map<const Texture*, Upload> uploads_;
+};
+
+// One reference to SDL's video subsystem, released on destruction. Offscreen (the default) goes
+// through SdlRenderer::initOffscreenVideo; otherwise the platform's usual driver.
+class SdlVideo {
+public:
+    explicit SdlVideo(bool offscreen = true);
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+}  // namespace eng

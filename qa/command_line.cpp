@@ -1,0 +1,244 @@
+#include "qa/command_line.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/services.h"
+#include "engine/platform/window_shell.h"
+#include "qa/script.h"
+
+namespace qa {
+
+namespace {
+
+const char* const kUsage =
+    "Usage: mobbity [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+    "       mobbity --headless [--seconds S] [--script FILE] [--trace FILE] [--data-dir DIR]\n"
+    "               [--assets DIR] [--size WxH] [--strict-assets] [--scene NAME]\n"
+    "\n"
+    "Mobbity, the finger family game. With no options it opens in a window.\n"
+    "\n"
+    "  --fullscreen       open full screen\n"
+    "  --headless         run without a window, with a fixed clock of 1/60 s a frame\n"
+    "  --seconds S        run S seconds of the run's clock, then exit (default: until the\n"
+    "                     script's last command, or 10 s without a script)\n"
+    "  --script FILE      commands, one a line: TIME VERB ARGS, TIME in seconds of the run's\n"
+    "                     clock; verbs: tap X Y, down X Y, move X Y, up X Y, key back,\n"
+    "                     shot FILE.png, dump FILE.json, background, foreground, quit\n"
+    "  --trace FILE       write what the game does as JSON Lines\n"
+    "  --data-dir DIR     keep the settings in DIR\n"
+    "  --assets DIR       read pictures and sounds from DIR\n"
+    "  --size WxH         size of screenshots (default 1024x768), or of the window\n"
+    "  --strict-assets    fail (exit code 3) when a picture is missing\n"
+    "  --scene NAME       start on that scene instead of the splash\n"
+    "  --help, --version  this text, the version\n";
+
+struct CommandLine {
+    bool headless = false, fullscreen = false, strictAssets = false, sizeGiven = false;
+    double seconds = -1;
+    std::string script, trace, dataDir, assets, scene;
+    int width = 1024, height = 768;
+};
+
+bool parseSize(const char* s, int& w, int& h) {
+    char x = 0;
+    char tail = 0;
+    return std::sscanf(s, "%d%c%d%c", &w, &x, &h, &tail) == 3 && (x == 'x' || x == 'X') && w > 0 && h > 0 &&
+           w <= 16384 && h <= 16384;
+}
+
+int usageError(const std::string& msg) {
+    std::fprintf(stderr, "mobbity: %s\nTry 'mobbity --help'.\n", msg.c_str());
+    return 2;
+}
+
+// Runs a headless session; returns the exit code.
+int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
+    ScriptParse script;
+    if (!cl.script.empty()) {
+        script = loadScript(cl.script);
+        if (!script.ok()) {
+            std::fprintf(stderr, "mobbity: %s: %s\n", cl.script.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+    HeadlessOptions o;
+    o.assets = cl.assets;
+    o.dataDir = cl.dataDir;
+    o.scene = cl.scene;
+    o.tracePath = cl.trace;
+    o.width = cl.width;
+    o.height = cl.height;
+    o.strictAssets = cl.strictAssets;
+    Harness h(hooks, o);
+    if (!h.launch()) {
+        std::fprintf(stderr, "mobbity: the game did not start%s\n",
+                     cl.trace.empty() ? "" : " (or the trace file cannot be written)");
+        return 1;
+    }
+
+    double end = cl.seconds;
+    if (end < 0) {
+        end = 10;
+        if (!script.commands.empty()) {
+            const ScriptCommand& last = script.commands.back();
+            end = last.time + (last.verb == ScriptCommand::Verb::Tap ? Harness::kFrame : 0);
+        }
+    }
+
+    using Verb = ScriptCommand::Verb;
+    size_t next = 0;
+    bool pendingUp = false;
+    double upX = 0, upY = 0;
+    bool quit = false;
+    int code = 0;
+    auto missingFailure = [&] {
+        if (!cl.strictAssets || h.platform().missingPictures().empty()) return false;
+        std::fprintf(stderr, "mobbity: missing picture %s (--strict-assets)\n",
+                     h.platform().missingPictures().front().c_str());
+        return true;
+    };
+    auto runDue = [&] {
+        while (next < script.commands.size() && script.commands[next].time <= h.time() + 1e-9) {
+            const ScriptCommand& c = script.commands[next++];
+            switch (c.verb) {
+            case Verb::Tap:
+                h.down(c.x, c.y);
+                pendingUp = true;
+                upX = c.x;
+                upY = c.y;
+                break;
+            case Verb::Down: h.down(c.x, c.y); break;
+            case Verb::Move: h.move(c.x, c.y); break;
+            case Verb::Up: h.up(c.x, c.y); break;
+            case Verb::KeyBack: h.keyBack(); break;
+            case Verb::Background: h.background(); break;
+            case Verb::Foreground: h.foreground(); break;
+            case Verb::Quit: quit = true; return;
+            case Verb::Shot:
+                if (!h.shot(c.file)) std::fprintf(stderr, "mobbity: line %d: cannot write %s\n", c.line, c.file.c_str());
+                break;
+            case Verb::Dump: {
+                FILE* f = std::fopen(c.file.c_str(), "w");
+                if (!f) {
+                    std::fprintf(stderr, "mobbity: line %d: cannot write %s\n", c.line, c.file.c_str());
+                    break;
+                }
+                std::string text = h.dump().dump(1);
+                std::fwrite(text.data(), 1, text.size(), f);
+                std::fclose(f);
+                break;
+            }
+            }
+            if (h.ended()) return;
+        }
+    };
+
+    runDue();
+    while (!quit && !h.ended()) {
+        if (missingFailure()) { code = 3; break; }
+        if (h.time() >= end - 1e-9 && !pendingUp) break;
+        h.step();
+        if (pendingUp) {
+            h.up(upX, upY);
+            pendingUp = false;
+        }
+        runDue();
+    }
+    if (code == 0 && missingFailure()) code = 3;
+    h.trace().emit("exit");
+    return code;
+}
+
+int runWindow(const CommandLine& cl, const GameHooks& hooks) {
+    eng::PlatformConfig config;
+    config.assetRoot = cl.assets.empty() ? eng::Platform::findAssetRoot() : cl.assets;
+    if (config.assetRoot.empty()) {
+        std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
+        return 1;
+    }
+    config.dataDir = cl.dataDir;
+    config.strictAssets = cl.strictAssets;
+    int code;
+    {
+        eng::Platform platform(config);
+        if (!cl.trace.empty()) {
+            platform.trace().openFile(cl.trace);
+            platform.trace().setKeepInMemory(false);
+            platform.trace().setClock([&platform] { return platform.stage().getStageTime(); },
+                                      [&platform] { return platform.stage().getFrameCount(); });
+        } else {
+            platform.trace().setKeepInMemory(false);
+        }
+        auto app = hooks.makeApp(cl.scene);
+        eng::WindowShellOptions wo;
+        wo.fullscreen = cl.fullscreen;
+        wo.width = cl.width;
+        wo.height = cl.height;
+        code = eng::runWindowShell(*app, platform, wo);
+        app.reset();
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace
+
+int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* version) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)name;
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("mobbity %s\n", version);
+            return 0;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (a == "--strict-assets") {
+            cl.strictAssets = true;
+        } else if (a == "--seconds" || a == "--script" || a == "--trace" || a == "--data-dir" || a == "--assets" ||
+                   a == "--size" || a == "--scene") {
+            const char* v = value(a.c_str());
+            if (!v) return usageError(a + " needs a value");
+            if (a == "--seconds") {
+                char* end = nullptr;
+                cl.seconds = std::strtod(v, &end);
+                if (!end || *end || !(cl.seconds >= 0)) return usageError("--seconds takes a number of seconds");
+            } else if (a == "--script") {
+                cl.script = v;
+            } else if (a == "--trace") {
+                cl.trace = v;
+            } else if (a == "--data-dir") {
+                cl.dataDir = v;
+            } else if (a == "--assets") {
+                cl.assets = v;
+            } else if (a == "--size") {
+                if (!parseSize(v, cl.width, cl.height)) return usageError("--size takes WIDTHxHEIGHT, e.g. 1024x768");
+            } else {
+                cl.scene = v;
+            }
+        } else {
+            return usageError("unknown option '" + a + "'");
+        }
+    }
+    if (!cl.scene.empty() && hooks.knowsScene && !hooks.knowsScene(cl.scene))
+        return usageError("no scene named '" + cl.scene + "'");
+    if (!cl.headless && (cl.seconds >= 0 || !cl.script.empty()))
+        return usageError("--seconds and --script go with --headless");
+    return cl.headless ? runHeadless(cl, hooks) : runWindow(cl, hooks);
+}
+
+}  // namespace qa

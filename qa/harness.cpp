@@ -1,0 +1,156 @@
+#include "qa/harness.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/node.h"
+#include "engine/core/services.h"
+#include "engine/render/sdl_renderer.h"
+#include "qa/dump.h"
+
+namespace qa {
+
+namespace {
+
+// A view that draws nothing by itself; screenshots are drawn by the harness on demand.
+class HeadlessView : public eng::View {
+public:
+    using eng::View::View;
+};
+
+std::string makeTempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "mobbity-run-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return "";
+    return tmpl;
+}
+
+}  // namespace
+
+Harness::Harness(GameHooks hooks, HeadlessOptions options)
+    : hooks_(std::move(hooks)), options_(std::move(options)) {}
+
+Harness::~Harness() {
+    if (platform_) platform_->activate();
+    app_.reset();
+    renderer_.reset();
+    platform_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ownsDataDir_ && !dataDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+bool Harness::launch() {
+    eng::PlatformConfig config;
+    config.assetRoot = options_.assets.empty() ? eng::Platform::findAssetRoot() : options_.assets;
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = makeTempDir();
+        ownsDataDir_ = true;
+    }
+    config.dataDir = dataDir_;
+    config.strictAssets = options_.strictAssets;
+    config.headless = true;
+    config.audio = options_.deviceAudio ? eng::PlatformConfig::Audio::Device : eng::PlatformConfig::Audio::Silent;
+    if (options_.deviceAudio) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform_ = std::make_unique<eng::Platform>(config);
+
+    eng::Trace& trace = platform_->trace();
+    trace.setClock([this] { return time(); }, [this] { return frame(); });
+    if (!options_.tracePath.empty() && !trace.openFile(options_.tracePath)) return false;
+    // Seeded randomness follows the run's clock, so runs repeat.
+    platform_->setSecondsClock([this] { return static_cast<std::time_t>(std::floor(time() + 1e-9)); });
+    platform_->stage().setViewFactory([](const std::string& name) { return std::make_unique<HeadlessView>(name); });
+
+    app_ = hooks_.makeApp(options_.scene);
+    return app_ && app_->applicationDidFinishLaunching();
+}
+
+unsigned long long Harness::frame() const { return platform_ ? platform_->stage().getFrameCount() : 0; }
+
+void Harness::step() {
+    platform_->activate();
+    ++steps_;
+    platform_->stage().tick(kFrame);
+}
+
+void Harness::runUntil(double t) {
+    while (time() < t - 1e-9 && !ended()) step();
+}
+
+void Harness::down(double x, double y) { platform_->activate(); stage().touchBegan({x, y}); }
+void Harness::move(double x, double y) { platform_->activate(); stage().touchMoved({x, y}); }
+void Harness::up(double x, double y) { platform_->activate(); stage().touchEnded({x, y}); }
+
+void Harness::tap(double x, double y) {
+    down(x, y);
+    step();
+    up(x, y);
+}
+
+void Harness::keyBack() {
+    platform_->activate();
+    stage().keyReleased(eng::KeyCode::Back); }
+
+void Harness::background() {
+    if (background_) return;
+    platform_->activate();
+    background_ = true;
+    app_->applicationDidEnterBackground();
+}
+
+void Harness::foreground() {
+    if (!background_) return;
+    platform_->activate();
+    background_ = false;
+    app_->applicationWillEnterForeground();
+}
+
+eng::Scene* Harness::scene() const { return platform_ ? platform_->stage().getRunningScene() : nullptr; }
+
+eng::Node* Harness::layer() const {
+    eng::Scene* s = scene();
+    if (!s || s->getChildren().empty()) return nullptr;
+    return s->getChildren().front().get();
+}
+
+eng::Node* Harness::nodeByTags(std::initializer_list<int> tags) const {
+    eng::Node* n = layer();
+    for (int t : tags) {
+        if (!n) return nullptr;
+        n = n->getChildByTag(t);
+    }
+    return n;
+}
+
+bool Harness::ended() const { return platform_ && platform_->stage().isEnding(); }
+
+nlohmann::json Harness::dump() const {
+    nlohmann::json j;
+    j["t"] = time();
+    j["frame"] = frame();
+    eng::Scene* s = scene();
+    j["scene"] = s ? dumpNode(*s) : nlohmann::json(nullptr);
+    j["globals"] = hooks_.globals ? hooks_.globals() : nlohmann::json::object();
+    return j;
+}
+
+bool Harness::shot(const std::string& path) {
+    platform_->activate();
+    if (!renderer_) {
+        if (!videoStarted_) {
+            if (!eng::SdlRenderer::initOffscreenVideo()) return false;
+            videoStarted_ = true;
+        }
+        renderer_ = eng::SdlRenderer::createOffscreen(options_.width, options_.height, platform_->textures());
+        if (!renderer_) return false;
+    }
+    platform_->stage().drawFrame(*renderer_);
+    return renderer_->saveScreenshot(path);
+}
+
+}  // namespace qa

@@ -1,0 +1,32 @@
+// Shared by the game tests: a headless run of the game on the generated asset pack, with strict
+// assets and a fresh settings folder, and small lookups into its trace.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GameHooks.h"
+#include "qa/harness.h"
+
+inline std::unique_ptr<qa::Harness> startGame(const std::string& scene = "", qa::HeadlessOptions o = {}) {
+    o.assets = MOBBITY_TEST_ASSETS;
+    o.scene = scene;
+    o.strictAssets = true;
+    auto h = std::make_unique<qa::Harness>(gameHooks(), o);
+    EXPECT_TRUE(h->launch());
+    return h;
+}
+
+// Times ("t") of the trace events of one name whose field equals a value.
+inline std::vector<double> eventTimes(const qa::Harness& h, const std::string& ev, const std::string& field = "",
+                                      const std::string& value = "") {
+    std::vector<double> out;
+    for (const auto& e : const_cast<qa::Harness&>(h).trace().events())
+        if (e.value("ev", "") == ev && (field.empty() || (e.contains(field) && e[field] == value)))
+            out.push_back(e["t"].get<double>());
+    return out;
+}
+
+constexpr double kOneFrame = 1.0 / 60.0 + 1e-6;
