@@ -204,6 +204,7 @@ void Node::compactActions() {
 
 void Node::stepActions(double dt, unsigned long long tick) {
     // Index loop: call-backs may add actions (stamped with this tick, so skipped) or stop some.
+    const bool wasRunning = running_;
     for (size_t i = 0; i < actions_.size(); ++i) {
         ActionPtr a = actions_[i];
         if (!a || a->addedTick >= tick) continue;
@@ -221,7 +222,7 @@ void Node::stepActions(double dt, unsigned long long tick) {
                     break;
                 }
         }
-        if (!running_) break;  // removed from the stage by its own action
+        if (wasRunning && !running_) break;  // removed from the stage by its own action
     }
     compactActions();
 }

@@ -72,6 +72,7 @@ int runWindowShell(Application& app, Platform& platform, const WindowShellOption
     bool mouseDown = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
+    double nextFrame = last / freq;
     while (code == 0 && !stage.isEnding()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -135,11 +136,13 @@ int runWindowShell(Application& app, Platform& platform, const WindowShellOption
         // A long stall (a dragged window, a debugger) must not make the game jump ahead.
         stage.tick(std::min(dt, 0.1));
         if (Renderer* r = view ? view->renderer() : nullptr) stage.drawFrame(*r);
-        // vsync paces the loop; without it, sleep off the rest of the frame.
-        double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        double interval = stage.getAnimationInterval();
+        // vsync paces the loop; without it, sleep until this frame's slot is over, keeping the slots
+        // on a fixed grid so the rate holds at the frame interval on average.
         if (!view || !view->sdl()->hasVsync()) {
-            if (spent < interval) SDL_Delay(Uint32((interval - spent) * 1000));
+            const double interval = stage.getAnimationInterval();
+            nextFrame = std::max(nextFrame + interval, now / freq - interval);
+            double wait = nextFrame - double(SDL_GetPerformanceCounter()) / freq;
+            if (wait > 0) SDL_Delay(Uint32(wait * 1000));
         }
     }
     if (auto* t = services().trace) t->emit("exit");

@@ -1,0 +1,9 @@
+// The one persistent setting: "sound", whether the looping background music plays (true when never
+// set). Short effects and the song play whatever it holds.
+#pragma once
+
+extern const char* const kSoundSettingKey;  // "sound"
+
+bool isSoundOn();
+// Written at once.
+void setSoundOn(bool on);
