@@ -369,7 +369,7 @@ TEST_F(AudioTest, EnginesOpenAndCloseTheDeviceRepeatedly) {
 
 #ifdef MOBBITY_TEST_ASSETS
 // Every sound of the generated asset pack decodes (they are MP3, so this needs SDL_mixer's MP3
-// support) and the background loop plays as music.
+// support) and plays as music too.
 TEST_F(AudioTest, AssetPackSoundsDecode) {
     const fs::path root = MOBBITY_TEST_ASSETS;
     if (!fs::is_directory(root / "snd")) GTEST_SKIP() << "no asset pack in " << root;
@@ -381,11 +381,12 @@ TEST_F(AudioTest, AssetPackSoundsDecode) {
         const std::string path = fs::relative(e.path(), root).generic_string();
         EXPECT_NE(audio->playEffect(path), 0u) << path;
         audio->unloadEffect(path);
+        audio->playBackgroundMusic(path, true);
+        EXPECT_TRUE(Mix_PlayingMusic()) << path;
+        audio->stopBackgroundMusic();
         ++sounds;
     }
     EXPECT_GT(sounds, 0);
-    audio->playBackgroundMusic("snd/backsound.mp3", true);
-    EXPECT_TRUE(Mix_PlayingMusic());
     EXPECT_TRUE(missing.empty()) << missing.begin()->first;
 }
 #endif
