@@ -13,3 +13,21 @@ bool isSoundOn() {
 void setSoundOn(bool on) {
     if (auto* s = eng::services().settings) s->setBool(kSoundSettingKey, on);
 }
+
+#include "engine/audio/audio_engine.h"
+
+void playBackgroundLoop() {
+    if (auto* a = eng::services().audio) {
+        a->setBackgroundMusicVolume(0.4);
+        a->playBackgroundMusic("snd/backsound.mp3", true);
+    }
+}
+
+bool isBackgroundMusicPlaying() {
+    auto* a = eng::services().audio;
+    return a && a->isBackgroundMusicPlaying();
+}
+
+void stopBackgroundMusic() {
+    if (auto* a = eng::services().audio) a->stopBackgroundMusic();
+}

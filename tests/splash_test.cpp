@@ -81,7 +81,7 @@ TEST(Splash, FadesToTheMenuAfterAbout8Point23Seconds) {
 TEST(Splash, TouchesAndTheBackKeyChangeNothing) {
     auto quiet = startGame();
     auto busy = startGame();
-    for (double t = 0.25; t < 9; t += 0.25) {
+    for (double t = 0.25; t < 8.2; t += 0.25) {  // the splash only, not the menu after it
         quiet->runUntil(t);
         busy->runUntil(t);
         busy->tap(1024, 800);

@@ -10,6 +10,21 @@
 namespace eng {
 
 namespace {
+
+// Records every address in the trace ("url" events) before the platform opens it.
+class TracingUrlOpener : public UrlOpener {
+public:
+    TracingUrlOpener(std::unique_ptr<UrlOpener> inner, Trace& trace) : inner_(std::move(inner)), trace_(trace) {}
+    bool open(const std::string& url) override {
+        trace_.emit("url", {{"url", url}});
+        return inner_->open(url);
+    }
+
+private:
+    std::unique_ptr<UrlOpener> inner_;
+    Trace& trace_;
+};
+
 bool isDir(const std::string& p) {
     struct stat st {};
     return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -47,7 +62,8 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
     settings_->setWriteObserver([this](const std::string& key, bool value) {
         trace_.emit("setting", {{"key", key}, {"value", value}});
     });
-    urls_ = config_.headless ? createRecordingUrlOpener() : createSystemUrlOpener();
+    urls_ = std::make_unique<TracingUrlOpener>(config_.headless ? createRecordingUrlOpener() : createSystemUrlOpener(),
+                                               trace_);
     stage_ = std::make_unique<Stage>();
     stage_->setSceneObserver([this](Scene& s) { trace_.emit("scene", {{"name", s.getName()}}); });
     stage_->setTransitionObserver([this](Scene& s, double duration, Color3B c) {

@@ -301,6 +301,7 @@ bool SdlRenderer::ensureTarget() {
 }
 
 void SdlRenderer::beginFrame() {
+    releaseGoneTextures();
     quads_ = 0;
     clips_.clear();
     clipEmpty_ = false;
@@ -319,26 +320,35 @@ void SdlRenderer::beginFrame() {
 const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
     auto it = uploads_.find(&t);
     if (it != uploads_.end()) {
-        if (it->second.filePath == t.filePath) return &it->second;
-        // Another picture now lives at this address.
+        if (it->second.serial == t.serial()) return &it->second;
+        // Another texture now lives at this address.
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         uploads_.erase(it);
     }
     Upload u;
-    u.filePath = t.filePath;
-    Image img = decodePicture(t.filePath);
-    if (!img.valid()) {
-        std::fprintf(stderr, "render: cannot decode %s: %s\n", t.filePath.c_str(), SDL_GetError());
-        cache_.reportBroken(t.path);
+    u.serial = t.serial();
+    u.owner = t.weak_from_this();
+    u.owned = !u.owner.expired();
+    Image img;
+    if (t.pixels) {
+        img = *t.pixels;
     } else {
+        img = decodePicture(t.filePath);
+        if (!img.valid()) {
+            std::fprintf(stderr, "render: cannot decode %s: %s\n", t.filePath.c_str(), SDL_GetError());
+            cache_.reportBroken(t.path);
+        }
+    }
+    if (img.valid()) {
+        const std::string what = t.pixels ? "the picture made in memory " + t.path : t.filePath;
         if (premultiplied_) premultiply(img);
         SDL_Texture* tex =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
         if (!tex || SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4) != 0) {
-            std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", t.filePath.c_str(), img.width,
-                         img.height, SDL_GetError());
+            std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), img.width, img.height,
+                         SDL_GetError());
             if (tex) SDL_DestroyTexture(tex);
-            cache_.reportBroken(t.path);
+            if (!t.pixels) cache_.reportBroken(t.path);
         } else {
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
             u.texture = tex;
@@ -347,6 +357,17 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
         }
     }
     return &uploads_.emplace(&t, std::move(u)).first->second;
+}
+
+void SdlRenderer::releaseGoneTextures() {
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.owned && it->second.owner.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::drawQuad(const DrawQuad& q) {

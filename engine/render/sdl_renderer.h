@@ -1,8 +1,10 @@
 // SdlRenderer: the Renderer on an SDL_Renderer with a GL driver, either in a desktop window or on an
-// offscreen surface for headless screenshots. It owns the GPU copies of the cache's pictures
-// (uploaded premultiplied on first draw, kept until the renderer goes), maps design space onto the
-// output stretched in both directions, and draws every frame into a render target of the output's
-// size, so a screenshot reads exactly the last frame in a window and offscreen alike.
+// offscreen surface for headless screenshots. It owns the GPU copies of the pictures it draws, from
+// files and from pixels made in memory alike: uploaded premultiplied on first draw, and released at
+// the start of the first frame after their Texture is gone (so a label that changes its text every
+// frame keeps one copy, not one per frame). It maps design space onto the output stretched in both
+// directions, and draws every frame into a render target of the output's size, so a screenshot reads
+// exactly the last frame in a window and offscreen alike.
 // SdlVideo owns one reference to SDL's video subsystem (SDL counts them, so tests may start and stop
 // it many times in one process).
 #pragma once
@@ -51,7 +53,7 @@ public:
     // Whether pictures are uploaded premultiplied and blended as such (false only on a driver without
     // custom blend modes, which then blends straight alpha).
     bool premultiplied() const { return premultiplied_; }
-    // Pictures uploaded to the GPU so far.
+    // Pictures held on the GPU now (those of textures still alive, as of the last frame's start).
     size_t uploadedTextures() const { return uploads_.size(); }
 
     void beginFrame() override;
@@ -64,8 +66,10 @@ public:
 
 private:
     struct Upload {
-        SDL_Texture* texture = nullptr;  // null: the file could not be decoded or uploaded
-        std::string filePath;
+        SDL_Texture* texture = nullptr;  // null: the picture could not be decoded or uploaded
+        uint64_t serial = 0;             // of the Texture it was made from
+        std::weak_ptr<const Texture> owner;  // empty for a Texture not held by a shared_ptr
+        bool owned = false;
         int width = 0, height = 0;
     };
 
@@ -73,6 +77,7 @@ private:
     static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool offscreen, bool vsync, bool glOnly,
                                                TextureCache& cache);
     const Upload* upload(const Texture& t);
+    void releaseGoneTextures();
     void applyClip();
     bool ensureTarget();
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -70,6 +73,124 @@ bool readPictureSize(const std::string& filePath, int& width, int& height) {
     return ok;
 }
 
+// Textures made in memory ------------------------------------------------------------------------------
+
+uint64_t Texture::nextSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+std::shared_ptr<Texture> Texture::fromImage(Image image, std::string description) {
+    auto t = std::make_shared<Texture>();
+    t->path = std::move(description);
+    if (image.valid() && image.rgba.size() >= size_t(image.width) * size_t(image.height) * 4) {
+        t->width = image.width;
+        t->height = image.height;
+        t->valid = true;
+    }
+    t->pixels = std::make_shared<const Image>(std::move(image));
+    return t;
+}
+
+// Fonts -----------------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (;;) {
+        const size_t nl = text.find('\n', from);
+        lines.push_back(text.substr(from, nl == std::string::npos ? std::string::npos : nl - from));
+        if (nl == std::string::npos) break;
+        from = nl + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::open(const std::string& filePath, int pointSize) {
+    if (pointSize <= 0) return nullptr;
+    if (TTF_Init() != 0) {
+        static bool said = false;
+        if (!said) std::fprintf(stderr, "font: SDL_ttf cannot start: %s\n", TTF_GetError());
+        said = true;
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFont(filePath.c_str(), pointSize);
+    if (!f) {
+        TTF_Quit();
+        return nullptr;
+    }
+    return std::shared_ptr<Font>(new Font(f, filePath, pointSize));
+}
+
+Font::Font(_TTF_Font* font, std::string filePath, int size) : font_(font), filePath_(std::move(filePath)), size_(size) {}
+
+Font::~Font() {
+    TTF_CloseFont(font_);
+    TTF_Quit();  // the reference taken in open()
+}
+
+int Font::lineHeight() const { return TTF_FontHeight(font_); }
+int Font::lineSkip() const { return std::max(TTF_FontLineSkip(font_), 1); }
+
+void Font::measure(const std::string& utf8, int& width, int& height) const {
+    const std::vector<std::string> lines = splitLines(utf8);
+    width = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, &h) == 0) width = std::max(width, w);
+    }
+    height = int(lines.size() - 1) * lineSkip() + lineHeight();
+}
+
+Image Font::rasterize(const std::string& utf8) const {
+    Image img;
+    int w = 0, h = 0;
+    measure(utf8, w, h);
+    if (w <= 0 || h <= 0) return img;
+    img.width = w;
+    img.height = h;
+    // White everywhere, so that filtering never pulls in a dark colour at the glyphs' edges; only the
+    // alpha carries the text.
+    img.rgba.assign(size_t(w) * size_t(h) * 4, 255);
+    for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 0;
+
+    const std::vector<std::string> lines = splitLines(utf8);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (line.empty()) continue;
+        int lw = 0, lh = 0;
+        if (TTF_SizeUTF8(font_, line.c_str(), &lw, &lh) != 0) continue;
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!glyphs) {
+            std::fprintf(stderr, "font: cannot rasterise a line in %s: %s\n", filePath_.c_str(), TTF_GetError());
+            continue;
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(glyphs);
+        if (!rgba) continue;
+        const int x0 = (w - lw) / 2, y0 = int(n) * lineSkip();
+        const int cols = std::min({rgba->w, lw, w - x0}), rows = std::min(rgba->h, h - y0);
+        if (SDL_LockSurface(rgba) == 0) {
+            const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < cols; ++x) {
+                    const uint8_t a = src[size_t(y) * size_t(rgba->pitch) + size_t(x) * 4 + 3];
+                    uint8_t& dst = img.rgba[(size_t(y0 + y) * size_t(w) + size_t(x0 + x)) * 4 + 3];
+                    dst = std::max(dst, a);  // lines closer than their height overlap, they do not cover
+                }
+            SDL_UnlockSurface(rgba);
+        }
+        SDL_FreeSurface(rgba);
+    }
+    return img;
+}
+
+// The cache -------------------------------------------------------------------------------------------
+
 TextureCache::TextureCache(std::string assetRoot) : root_(std::move(assetRoot)) {}
 
 std::string TextureCache::resolve(const std::string& path) const {
@@ -106,6 +227,16 @@ const Image& TextureCache::pixels(const std::string& path) {
     }
     // Kept even when empty, so a broken file is read once.
     return images_.emplace(path, std::move(img)).first->second;
+}
+
+FontPtr TextureCache::font(const std::string& path, int pointSize) {
+    const auto key = std::make_pair(path, pointSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    FontPtr f = Font::open(resolve(path), pointSize);
+    fonts_.emplace(key, f);
+    if (!f) reportBroken(path);
+    return f;
 }
 
 void TextureCache::reportBroken(const std::string& path) {

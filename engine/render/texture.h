@@ -1,15 +1,23 @@
-// Texture and TextureCache: pictures by asset path. The cache knows each picture's size as soon as it
-// is asked for (headless runs need sizes, not pixels); pixels are decoded only when a renderer draws
-// the picture or a caller asks for them. A missing or undecodable picture is logged once (trace event
-// "missing") and yields an invalid texture of a small size that draws nothing.
+// Texture and TextureCache: pictures by asset path, pictures made in memory (rasterised text), and
+// TrueType fonts. The cache knows each picture's size as soon as it is asked for (headless runs need
+// sizes, not pixels); pixels are decoded only when a renderer draws the picture or a caller asks for
+// them. A missing or undecodable picture is logged once (trace event "missing") and yields an invalid
+// texture of a small size that draws nothing; a missing font is logged the same way and yields none.
+// Fonts are opened once per (path, point size) and shared; each open font holds one reference to
+// SDL_ttf, so the library starts with the first font and stops when the last one goes, however many
+// caches come and go in one process.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+struct _TTF_Font;
 
 namespace eng {
 
@@ -25,14 +33,65 @@ Image decodePicture(const std::string& filePath);
 // Reads a picture's size without decoding it; false when the file is missing or not a picture.
 bool readPictureSize(const std::string& filePath, int& width, int& height);
 
-struct Texture {
+// A picture a renderer can draw: a file of the asset pack (path, filePath), or pixels held in memory
+// (pixels set). A texture's content never changes once it is drawn: new pixels come in a new Texture,
+// so a renderer's GPU copy of a texture is never stale. Every Texture object carries its own serial
+// (copies get a new one), which lets a renderer tell a texture from one that reuses a freed address.
+struct Texture : std::enable_shared_from_this<Texture> {
     static constexpr int kMissingSize = 2;
-    std::string path;  // asset path, e.g. "img/ui/home.png"
-    std::string filePath;  // where it was read from
+    std::string path;  // asset path, e.g. "img/ui/home.png"; a description for pictures made in memory
+    std::string filePath;  // where it was read from (empty for pictures made in memory)
     int width = kMissingSize, height = kMissingSize;
     bool valid = false;
+    std::shared_ptr<const Image> pixels;  // straight RGBA made in memory; drawn instead of a file
+
+    // A texture of pixels made in memory (valid when the image is).
+    static std::shared_ptr<Texture> fromImage(Image image, std::string description = "");
+    uint64_t serial() const { return serial_.value; }
+
+private:
+    static uint64_t nextSerial();
+    struct Serial {
+        uint64_t value = nextSerial();
+        Serial() = default;
+        Serial(const Serial&) {}
+        Serial& operator=(const Serial&) {
+            value = nextSerial();
+            return *this;
+        }
+    };
+    Serial serial_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
+
+// A TrueType font opened at one point size. Text is laid out in lines (split at '\n'), each line
+// centred on the widest, one line skip apart; its size is the size of the picture it rasterises to.
+class Font {
+public:
+    // Null when SDL_ttf cannot start or the file is not a font.
+    static std::shared_ptr<Font> open(const std::string& filePath, int pointSize);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& filePath() const { return filePath_; }
+    int pointSize() const { return size_; }
+    // Height of one line of text, and the distance between two lines' tops.
+    int lineHeight() const;
+    int lineSkip() const;
+    // Size in pixels of the text's picture: 0 wide and one line high for an empty text.
+    void measure(const std::string& utf8, int& width, int& height) const;
+    // The text in white on transparent, straight alpha, of exactly the measured size; an invalid
+    // Image for an empty text or when rasterising fails.
+    Image rasterize(const std::string& utf8) const;
+
+private:
+    Font(_TTF_Font* font, std::string filePath, int size);
+    _TTF_Font* font_;
+    std::string filePath_;
+    int size_;
+};
+using FontPtr = std::shared_ptr<Font>;
 
 class TextureCache {
 public:
@@ -51,6 +110,9 @@ public:
     void reportBroken(const std::string& path);
     size_t size() const { return textures_.size(); }
     std::string resolve(const std::string& path) const;
+    // The font of an asset path at a point size, opened once and shared afterwards. Null (and the path
+    // logged once through the missing handler) when the file is missing or not a font.
+    FontPtr font(const std::string& path, int pointSize);
 
 private:
     std::string root_;
@@ -58,6 +120,7 @@ private:
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, Image> images_;
     std::unordered_map<std::string, bool> reported_;
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;  // null entries: missing, not asked again
 };
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 // its children; it claims a touch only when it begins on a visible, enabled button, shows that
 // button's pressed picture while the finger stays on it, and activates it on release over it.
 // An image button is two pictures (normal and pressed, usually two copies of one picture with the
-// pressed copy tinted). A toggle holds several image buttons as states and changes its state before
-// its call-back runs.
+// pressed copy tinted). A toggle (toggle_button.h) holds several image buttons as states and changes
+// its state before its call-back runs.
 #pragma once
 
 #include <functional>

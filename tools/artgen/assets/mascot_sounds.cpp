@@ -12,27 +12,28 @@ using namespace artgen;
 
 namespace {
 
-// A slide whistle falling a little over an octave and a half, then a soft padded thump.
+// The landing: it plays the moment the mascot touches down, so it starts on a soft padded thump,
+// and the squash that follows gets a short springy "boing" rising out of it.
 Sound fall() {
-    const double whistleEnd = 0.3;
-    Osc whistle, vibrato;
-    Sound s = render(whistleEnd + 0.02, [&](double t) {
-        const double f = glide(t, 0, 1900, whistleEnd, 560) * (1 + 0.006 * vibrato.sine(9));
-        const double env = smoothstep(t, 0, 0.025) * (1 - 0.35 * t / whistleEnd) *
-                           (1 - smoothstep(t, whistleEnd - 0.03, whistleEnd + 0.02));
-        return float(0.55 * whistle.sine(f) * env);
-    });
     Osc low;
     Noise noise(11);
     Biquad muffle;
     muffle.lowpass(500, 0.7);
-    Sound thump = render(0.2, [&](double t) {
+    Sound s = render(0.2, [&](double t) {
         const double body = low.sine(glide(t, 0, 120, 0.12, 45)) * expDecay(t, 0.055);
         const double pad = muffle(noise.white()) * expDecay(t, 0.02);
         return float((body + 0.8 * pad) * smoothstep(t, 0, 0.004));
     });
-    fadeOut(thump, 0.06);
-    mixInto(s, thump, whistleEnd - 0.01, 1.3);
+    fadeOut(s, 0.06);
+    const double springStart = 0.04, springLength = 0.36;
+    Osc spring, wobble;
+    Sound boing = render(springLength, [&](double t) {
+        const double f = glide(t, 0, 260, 0.22, 620) * (1 + 0.05 * wobble.sine(14));
+        const double env = smoothstep(t, 0, 0.02) * expDecay(t, 0.12);
+        return float(0.5 * spring.sine(f) * env);
+    });
+    fadeOut(boing, 0.08);
+    mixInto(s, boing, springStart, 1.0);
     return s;
 }
 

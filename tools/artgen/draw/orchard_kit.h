@@ -1,0 +1,70 @@
+// Outdoor picture-book pieces: lumpy foliage and cloud outlines (a ring of outward bulges, the way
+// a child draws a tree top or a cloud), soft drop shadows, and the bubbly title lettering (fat
+// rounded letters in the house font, each its own colour, bouncing a little on the line, with a
+// white sticker rim, a dark outline and a soft shadow).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "draw/color.h"
+#include "draw/paint.h"
+#include "framework/rng.h"
+
+namespace artgen {
+
+// Points spaced evenly (by arc length) along the smooth closed curve through `controls` (the curve
+// blob() draws), about `spacing` apart, each spacing varied by up to `jitter` (0..1) of itself.
+// The ring runs counter-clockwise on screen (y up), whatever the order of `controls`.
+std::vector<Vec> ringAlong(const std::vector<Vec>& controls, double spacing, Rng& rng,
+                           double jitter = 0.35);
+
+// A closed outline made of one outward bulge per edge of `ring` (counter-clockwise), each bulging
+// `bulge` times its edge length (0.5: half circles). The bulges meet in small inward cusps: a
+// foliage, bush or cloud edge.
+Shape scallop(std::vector<Vec> ring, double bulge = 0.32);
+
+// A lumpy foliage (or cloud) outline around the smooth shape through `controls`, with lobes about
+// `lobe` wide.
+Shape foliage(const std::vector<Vec>& controls, double lobe, Rng& rng, double bulge = 0.32);
+
+// Short curved strokes inside `region` suggesting leaf clusters: small arcs opening downward,
+// scattered with `rng`, `count` of them about `size` wide.
+void leafMarks(Canvas& c, const Shape& region, Rng& rng, int count, double size, Colour colour,
+               double width);
+
+// A soft shadow of `s` moved by `offset`: the shape spread in a few translucent rings that fade
+// outward over `softness` pixels, so it reads as a blurred shadow.
+void softShadow(Canvas& c, const Shape& s, Vec offset, Colour colour, double softness);
+
+// Moves the origin so that drawing happens in screen coordinates for a picture of the canvas's
+// size placed with its centre at `centre` (anchor 0.5, 0.5).
+void enterScreen(Canvas& c, Vec centre);
+// The same for a picture placed by its anchor point `anchor` (fractions of its size) at `at`.
+void enterScreen(Canvas& c, Vec at, Vec anchor);
+
+struct BubblyStyle {
+    double size = 200;                 // em size in pixels
+    std::vector<Colour> letters{palette::red};  // fills, letter by letter (spaces skip a colour)
+    double fatten = 7;                 // the letters grow by this much all round (rounder, bolder)
+    double rim = 8;                    // white sticker rim round the letters
+    Colour rimColour = palette::white;
+    Ink outline{palette::ink, 8};      // dark outline outside the rim
+    double bounce = 10;                // letters sit alternately this much above and below the line
+    double tilt = 4;                   // and lean alternately by this many degrees
+    double tracking = 0;               // extra pixels between letters
+    Vec shadowOffset{6, -12};          // the soft shadow under the whole word
+    Colour shadow = Colour::hex(0x26305e, 0.28);
+    double shadowSoftness = 10;
+};
+
+// Size of the lettering's ink box (outline and shadow included).
+struct BubblySize {
+    double width = 0, height = 0;
+};
+BubblySize measureBubbly(const std::string& utf8, const BubblyStyle& style);
+
+// Draws the lettering with the centre of its ink box (outline and shadow included) at `centre`.
+void drawBubbly(Canvas& c, const std::string& utf8, Vec centre, const BubblyStyle& style);
+
+}  // namespace artgen
