@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "scenes/SceneGallery.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneSplash.h"
 
@@ -11,6 +12,7 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
     static const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>> r = {
         {"SceneSplash", &SceneSplash::createScene},
         {"SceneMenu", &SceneMenu::createScene},
+        {"SceneGallery", &SceneGallery::createScene},
     };
     return r;
 }

@@ -39,6 +39,15 @@ bool ours(const std::string& path) {
            path.rfind("img/ui/snail/", 0) == 0 || sounds.count(path);
 }
 
+// A picture as the scene places it (centre anchor): the alpha at a screen point.
+struct Placed {
+    std::unique_ptr<Canvas> pic;
+    eng::Vec2 at;
+    double left() const { return at.x - pic->width() / 2.0; }
+    double bottom() const { return at.y - pic->height() / 2.0; }
+    int alpha(double x, double y) const { return pic->alphaAt(int(std::floor(x - left())), int(std::floor(y - bottom()))); }
+};
+
 // The menu's pictures and sounds, made in memory by their generators.
 class MenuArt : public ::testing::Test {
 protected:
@@ -53,8 +62,10 @@ protected:
                 return out;
             }));
         }
-        for (auto& r : running)
-            for (const auto& [path, bytes] : r.get().files()) (*files_)[path] = bytes;
+        for (auto& r : running) {
+            const Output out = r.get();
+            for (const auto& [path, bytes] : out.files()) (*files_)[path] = bytes;
+        }
     }
     static void TearDownTestSuite() { files_.reset(); }
 
@@ -63,6 +74,8 @@ protected:
         if (it == files_->end()) throw std::runtime_error(path + " was not generated");
         return Canvas::fromPng(it->second);
     }
+    // A picture where the menu scene places it.
+    static Placed placed(const menu::Placed& p) { return {picture(p.picture), p.position}; }
     static Sound sound(const std::string& path) {
         const auto it = files_->find(path);
         if (it == files_->end()) throw std::runtime_error(path + " was not generated");
@@ -72,17 +85,6 @@ protected:
     static std::unique_ptr<std::map<std::string, Bytes>> files_;
 };
 std::unique_ptr<std::map<std::string, Bytes>> MenuArt::files_;
-
-// A picture as the scene places it (centre anchor): the alpha at a screen point.
-struct Placed {
-    std::unique_ptr<Canvas> pic;
-    eng::Vec2 at;
-    double left() const { return at.x - pic->width() / 2.0; }
-    double bottom() const { return at.y - pic->height() / 2.0; }
-    int alpha(double x, double y) const { return pic->alphaAt(int(std::floor(x - left())), int(std::floor(y - bottom()))); }
-};
-
-Placed place(const menu::Placed& p) { return {nullptr, p.position}; }
 
 struct Box {
     int x0, y0, x1, y1;  // inclusive pixel bounds; x1 < x0 when empty
@@ -163,9 +165,7 @@ TEST_F(MenuArt, PicturesAreTheSizesTheScreenIsLaidOutFor) {
 }
 
 TEST_F(MenuArt, ApplesHangInsideTheirCanopies) {
-    Placed left = place(menu::kLeftTree1), right = place(menu::kRightTree1);
-    left.pic = picture(menu::kLeftTree1.picture);
-    right.pic = picture(menu::kRightTree1.picture);
+    const Placed left = placed(menu::kLeftTree1), right = placed(menu::kRightTree1);
     for (const menu::Apple& apple : menu::kApples) {
         SCOPED_TRACE(testing::Message() << "apple at " << apple.position.x << "," << apple.position.y);
         const Placed& tree = apple.leftTree ? left : right;
@@ -185,8 +185,7 @@ TEST_F(MenuArt, TouchBoxesOfTreesBushesAndApplesHoldLittleEmptySpace) {
     for (const menu::Placed& p : {menu::kLeftTree1, menu::kLeftTree2, menu::kRightTree1,
                                   menu::kRightTree2, menu::kBush1, menu::kBush2}) {
         SCOPED_TRACE(p.picture);
-        Placed s = place(p);
-        s.pic = picture(p.picture);
+        const Placed s = placed(p);
         const int w = s.pic->width(), h = s.pic->height();
         const int x0 = std::max(0, int(-s.left())), y0 = std::max(0, int(-s.bottom()));
         const int x1 = std::min(w - 1, int(kScreenW - 1 - s.left()));
@@ -199,13 +198,12 @@ TEST_F(MenuArt, TouchBoxesOfTreesBushesAndApplesHoldLittleEmptySpace) {
         EXPECT_LE(b.y0 - y0, slackY);
         EXPECT_LE(y1 - b.y1, slackY);
     }
-    const auto apple = picture(menu::kApplePicture);
-    Placed a{Canvas::fromPng(apple->png()), {500, 500}};
-    const Box b = opaqueBox(a);
+    const Placed apple{picture(menu::kApplePicture), {500, 500}};
+    const Box b = opaqueBox(apple);
     EXPECT_LE(b.x0, 6);
-    EXPECT_GE(b.x1, apple->width() - 7);
+    EXPECT_GE(b.x1, apple.pic->width() - 7);
     EXPECT_LE(b.y0, 6);
-    EXPECT_GE(b.y1, apple->height() - 7);
+    EXPECT_GE(b.y1, apple.pic->height() - 7);
 }
 
 TEST_F(MenuArt, NothingIsCutOffWhereItShows) {
@@ -216,7 +214,7 @@ TEST_F(MenuArt, NothingIsCutOffWhereItShows) {
                              "img/ui/snail/1.png", "img/ui/snail/2.png", "img/ui/snail/3.png",
                              "img/ui/snail/4.png", "img/ui/snail/5.png"}) {
         SCOPED_TRACE(path);
-        Placed p{picture(path), {1024, 768}};
+        const Placed p{picture(path), {1024, 768}};
         EXPECT_EQ(visibleCuts(p), 0);
     }
     // The scenery runs off the screen's edges, and the back trees' trunks down behind the wall
@@ -232,9 +230,7 @@ TEST_F(MenuArt, NothingIsCutOffWhereItShows) {
     };
     for (const auto& s : scenery) {
         SCOPED_TRACE(s.where.picture);
-        Placed p = place(s.where);
-        p.pic = picture(s.where.picture);
-        EXPECT_EQ(visibleCuts(p, s.hiddenBelow), 0);
+        EXPECT_EQ(visibleCuts(placed(s.where), s.hiddenBelow), 0);
     }
 }
 
@@ -272,7 +268,7 @@ TEST_F(MenuArt, BalloonCarriesThePlayButtonAndItsNote) {
             const double bx = nx + x, by = ny + y, d = std::hypot(bx - button.x, by - button.y);
             sumX += bx, sumY += by, ++count;
             onRim += d < buttonR && d > buttonR * 0.7;
-            onMiddle += d < buttonR * 0.6;
+            onMiddle += d < buttonR * 0.5;
             for (int lift : {0, 20}) offBalloon += balloon->alphaAt(int(bx), int(by) + lift) < 255;
         }
     ASSERT_GT(count, 1500) << "the note is too small to see";
@@ -430,7 +426,7 @@ TEST(MusicKit, TuneNotationReadsPitchesAndLengthsAndChecksEveryBar) {
 }
 
 TEST(MusicKit, LoopsOnlyOnAWholeSampleBeat) {
-    EXPECT_THROW(Arrangement(112, 4, 8), std::invalid_argument);  // 23 625.0 samples: fine...
+    EXPECT_THROW(Arrangement(110, 4, 8), std::invalid_argument);  // 24 054.5 samples a beat
     EXPECT_EQ(Arrangement(108, 4, 8).framesPerBar(), 98000u);
     EXPECT_EQ(Arrangement(120, 3, 2).loopFrames(), 132300u);
 }

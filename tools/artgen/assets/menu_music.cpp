@@ -119,11 +119,11 @@ Arrangement score() {
         }
         // Light drums: a padded kick on one and three, the shaker on the off-beats (every eighth
         // after the first part), and a wood block answering on four (on two and four later).
-        m.place(softKick(feel(0.9)), at, 0.4, 0);
-        m.place(softKick(feel(0.75)), at + 2, 0.4, 0);
+        m.place(softKick(feel(0.9)), at, 0.32, 0);
+        m.place(softKick(feel(0.75)), at + 2, 0.32, 0);
         for (int e = 0; e < 8; ++e) {
             if (bar.part == Part::A && e % 2 == 0) continue;
-            m.place(shaker(std::uint64_t(i * 8 + e + 1), feel(e % 2 ? 0.5 : 0.3)), at + e * 0.5, 0.1,
+            m.place(shaker(std::uint64_t(i * 8 + e + 1), feel(e % 2 ? 0.5 : 0.3)), at + e * 0.5, 0.13,
                     0.4);
         }
         for (int b : {1, 3}) {
@@ -160,7 +160,7 @@ ARTGEN_FAMILY(menu_music) {
                // whose seam jumps more than its neighbourhood would click on every pass.
                const artgen::Seam seam = artgen::measureSeam(s);
                if (seam.jump > 1.5 * seam.localStep + 1e-4)
-                   throw std::runtime_error(path + ": the loop's seam clicks");
+                   throw std::runtime_error("the loop's seam clicks");
                out.write(path, artgen::encodeMp3(s));
            },
            12});

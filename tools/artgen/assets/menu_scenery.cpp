@@ -35,8 +35,8 @@ constexpr Spot kRightTree1{"img/ui/menu/right_tree1.png", {1800, 1180}, 900, 600
 constexpr Spot kLeftTree2{"img/ui/menu/left_tree2.png", {204, 860}, 440, 700};
 constexpr Spot kLeftTree1{"img/ui/menu/left_tree1.png", {304, 1180}, 700, 520};
 constexpr Spot kBrick{"img/ui/menu/brick.png", {1024, 425}, 2048, 260};
-constexpr Spot kBush1{"img/ui/menu/bush1.png", {150, 50}, 260, 150};
-constexpr Spot kBush2{"img/ui/menu/bush2.png", {300, 0}, 300, 210};
+constexpr Spot kBush1{"img/ui/menu/bush1.png", {150, 50}, 260, 116};
+constexpr Spot kBush2{"img/ui/menu/bush2.png", {300, 0}, 276, 210};
 constexpr Spot kApple{"img/ui/menu/apple.png", {45, 47.5}, 90, 95};
 constexpr Spot kTitle{"img/ui/menu/title/title.png", {1024, 1400}, 0, 0};  // sized by its text
 // The balloon hangs by its bottom centre; the play button and the note are its children, placed
@@ -200,15 +200,15 @@ void leftTree1(Canvas& c) {
     enterScreen(c, kLeftTree1.at);
     canopy(c,
            {{-60, 985}, {40, 960}, {150, 975}, {260, 955}, {380, 985}, {490, 1012}, {580, 1052},
-            {622, 1140}, {600, 1232}, {520, 1300}, {420, 1330}, {300, 1362}, {180, 1348},
-            {80, 1310}, {-10, 1250}, {-60, 1120}},
+            {622, 1140}, {600, 1240}, {520, 1322}, {420, 1372}, {300, 1394}, {180, 1376},
+            {80, 1328}, {-10, 1258}, {-60, 1120}},
            "menu left canopy");
 }
 
 void leftTree2(Canvas& c) {
     enterScreen(c, kLeftTree2.at);
-    backTree(c, {{-40, 905}, {60, 880}, {170, 900}, {290, 885}, {395, 925}, {380, 1080},
-                 {300, 1175}, {150, 1180}, {0, 1150}, {-40, 1040}},
+    backTree(c, {{-40, 905}, {60, 880}, {170, 900}, {290, 885}, {372, 925}, {370, 1080},
+                 {300, 1160}, {150, 1166}, {0, 1140}, {-40, 1040}},
              {{150, 520}, {142, 650}, {158, 780}, {196, 880}, {226, 960}},
              {{{218, 930}, {170, 1000}, {110, 1060}}, {{222, 940}, {290, 985}, {350, 1030}}}, 104,
              "menu left back tree");
@@ -217,17 +217,17 @@ void leftTree2(Canvas& c) {
 void rightTree1(Canvas& c) {
     enterScreen(c, kRightTree1.at);
     canopy(c,
-           {{1395, 935}, {1470, 905}, {1560, 960}, {1680, 985}, {1800, 962}, {1920, 978},
-            {2040, 962}, {2160, 992}, {2220, 1100}, {2200, 1220}, {2080, 1272}, {1960, 1300},
-            {1850, 1350}, {1720, 1376}, {1600, 1384}, {1490, 1362}, {1405, 1290}, {1380, 1160},
-            {1380, 1040}},
+           {{1410, 932}, {1470, 905}, {1560, 960}, {1680, 985}, {1800, 962}, {1920, 978},
+            {2040, 962}, {2160, 992}, {2220, 1100}, {2200, 1220}, {2080, 1268}, {1960, 1292},
+            {1850, 1336}, {1720, 1402}, {1600, 1414}, {1490, 1382}, {1412, 1300}, {1394, 1160},
+            {1394, 1040}},
            "menu right canopy");
 }
 
 void rightTree2(Canvas& c) {
     enterScreen(c, kRightTree2.at);
-    backTree(c, {{1690, 920}, {1790, 885}, {1900, 900}, {2010, 880}, {2100, 930}, {2100, 1100},
-                 {2020, 1215}, {1860, 1230}, {1720, 1180}, {1680, 1050}},
+    backTree(c, {{1716, 920}, {1790, 885}, {1900, 900}, {2010, 880}, {2100, 930}, {2100, 1100},
+                 {2020, 1190}, {1860, 1204}, {1740, 1166}, {1712, 1050}},
              {{1950, 550}, {1958, 680}, {1940, 800}, {1900, 900}, {1872, 970}},
              {{{1880, 950}, {1820, 1010}, {1760, 1060}}, {{1884, 960}, {1950, 1010}, {2010, 1060}}},
              108, "menu right back tree");
@@ -293,8 +293,8 @@ void bush1(Canvas& c) {
 
 void bush2(Canvas& c) {
     bushPicture(c, kBush2,
-                {{186, -120}, {184, 0}, {214, 58}, {284, 82}, {360, 76}, {410, 40}, {420, -20},
-                 {420, -120}},
+                {{196, -120}, {194, 0}, {222, 56}, {288, 76}, {360, 70}, {404, 40}, {412, -20},
+                 {412, -120}},
                 "menu bush 2", {{268, 48}, {370, 32}});
 }
 
@@ -309,7 +309,7 @@ void brickWall(Canvas& c) {
     const Colour bricks[] = {Colour::hex(0xe08a5f), Colour::hex(0xd97d55), Colour::hex(0xe5966a),
                              Colour::hex(0xdb8459)};
     const Colour brickLine = Colour::hex(0xae5a3c);
-    const Shape body = roundRect(x0, bottom - 20, x1 - x0, top - bottom + 20, 0);
+    const Shape body = roundRect(x0, bottom + 22, x1 - x0, top - bottom - 22, 0);
     Rng rng("menu brick wall");
     toon(c, body, Toon(mortar).shadow(0).noGlint().outline(kInk).with([&](Canvas& k) {
         // Running bond: four courses, each offset half a brick from the one below.
@@ -332,16 +332,15 @@ void brickWall(Canvas& c) {
         const Shape cap = roundRect(x + 3, capBottom, 154, capTop - capBottom, 14);
         toon(c, cap, Toon(stone).shadow(0.2).noGlint().outline({palette::ink, 6}));
     }
-    // The meadow's grass grows up against the foot of the wall: a lumpy fringe in the meadow's
-    // own green there, with a few tufts standing up out of it.
+    // The meadow's grass grows up against the foot of the wall and hides it: a lumpy fringe in
+    // the meadow's own green there, bulging up over the bricks and down into the meadow, with a
+    // few tufts standing up out of it.
     std::vector<Vec> fringe;
-    for (double x = x0; x <= x1; x += 26) fringe.push_back({x, bottom + 12 + 5 * std::sin(x * 0.031)});
-    fringe.push_back({x1, bottom - 30});
-    fringe.push_back({x0, bottom - 30});
+    for (double x = x0; x <= x1; x += 26) fringe.push_back({x, bottom + 34 + 4 * std::sin(x * 0.031)});
+    for (double x = x1; x >= x0; x -= 30) fringe.push_back({x, bottom + 17 + 3 * std::sin(x * 0.05)});
     const Shape grass = scallop(fringe, 0.3);
     fill(c, grass, Colour::hex(0x7ccb4b));
-    const Shape foot = roundRect(x0, bottom - 10, x1 - x0, 60, 0);
-    grassTufts(c, rng, foot, bottom + 8, bottom + 22, 70, Colour::hex(0x5aae33), 30);
+    grassTufts(c, rng, grass, bottom + 20, bottom + 36, 70, Colour::hex(0x5aae33), 28);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -431,7 +430,7 @@ void balloonPicture(Canvas& c) {
 
 void playButton(Canvas& c) {
     const Vec m{kPlayW / 2.0, kPlayH / 2.0};
-    softShadow(c, circle(m, 102), {4, -7}, Colour::hex(0x26305e, 0.3), 6);
+    softShadow(c, circle(m, 100), {3, -5}, Colour::hex(0x26305e, 0.3), 5);
     toon(c, circle(m, 103), Toon(palette::white).shadow(0.1).noGlint().outline({palette::ink, 7}));
     const Colour green = Colour::hex(0x4fc23a);
     toon(c, circle(m, 86), Toon(green).shadow(0.14).noGlint().outline({palette::ink, 6}).with([&](Canvas& k) {
@@ -474,7 +473,9 @@ void musicNote(Canvas& c) {
 // ---------------------------------------------------------------------------------------------
 // The title
 
-constexpr double kTitleWidth = 1100;  // the lettering's picture, shadow included
+// The lettering's picture, shadow included: wide and tall, yet with room above it for the title's
+// bob of 30 px from y 1400 without leaving the screen.
+constexpr double kTitleWidth = 1100, kTitleHeight = 212;
 
 BubblyStyle titleStyle(double size) {
     BubblyStyle s;
@@ -484,9 +485,11 @@ BubblyStyle titleStyle(double size) {
     s.fatten = 5;
     s.rim = 7;
     s.outline = {palette::ink, 7};
-    s.bounce = 7;
+    s.bounce = 4;
     s.tilt = 4;
-    s.tracking = 3;
+    s.tracking = 12;
+    s.shadowOffset = {6, -9};
+    s.shadowSoftness = 8;
     return s;
 }
 
@@ -497,7 +500,8 @@ void titlePicture(Registry& r) {
     double lo = 60, hi = 300;
     for (int i = 0; i < 30; ++i) {
         const double mid = (lo + hi) / 2;
-        (measureBubbly(text, titleStyle(mid)).width + 2 * pad <= kTitleWidth ? lo : hi) = mid;
+        const BubblySize size = measureBubbly(text, titleStyle(mid));
+        (size.width + 2 * pad <= kTitleWidth && size.height + 2 * pad <= kTitleHeight ? lo : hi) = mid;
     }
     const BubblyStyle style = titleStyle(std::floor(lo));
     const BubblySize size = measureBubbly(text, style);

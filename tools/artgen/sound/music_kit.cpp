@@ -79,8 +79,8 @@ Sound musicBox(double hz, double velocity) {
     const double tau = std::clamp(1.1 * std::pow(523.25 / hz, 0.45), 0.4, 2.0);
     const double bright = 0.55 + 0.45 * velocity;
     Sound s = struck(hz, ringFor(tau), 0.0015,
-                     {{1, 1, tau}, {2, 0.05, tau * 0.35}, {6.27, 0.2 * bright, 0.08},
-                      {17.55, 0.05 * bright, 0.02}});
+                     {{1, 1, tau}, {2, 0.1, tau * 0.35}, {3, 0.035, tau * 0.2},
+                      {6.27, 0.28 * bright, 0.12}, {17.55, 0.06 * bright, 0.025}});
     Noise noise(std::uint64_t(hz * 1000));
     Biquad band;
     band.bandpass(2800, 1.2);

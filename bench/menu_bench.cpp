@@ -1,0 +1,96 @@
+// The title menu: the frame cost (actions, updates and draw submission, read back so the GPU has
+// drawn it) with twenty touch sparkles alive, beside the floor of engine_bench.cpp (200 quads
+// straight to SDL), and the time to build the menu with the texture cache warm.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/GlobalVar.h"
+#include "engine/core/stage.h"
+#include "engine/platform/platform.h"
+#include "engine/render/sdl_renderer.h"
+#include "scenes/SceneMenu.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr size_t kSparkles = 20;
+
+struct MenuWorld {
+    SdlVideo video;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<SdlRenderer> renderer;
+    MenuWorld() {
+        PlatformConfig c;
+        c.assetRoot = MOBBITY_TEST_ASSETS;
+        c.audio = PlatformConfig::Audio::Silent;
+        c.headless = true;
+        c.dataDir = "/tmp/mobbity-bench";
+        platform = std::make_unique<Platform>(c);
+        if (video.ok()) renderer = SdlRenderer::createOffscreen(kWidth, kHeight, platform->textures());
+    }
+};
+
+size_t sparklesIn(Node& layer) {
+    size_t n = 0;
+    for (const auto& c : layer.getChildren()) n += std::string(c->className()) == "ParticleSystem";
+    return n;
+}
+
+void BM_MenuFrameWith20Sparkles(benchmark::State& state) {
+    MenuWorld w;
+    if (!w.renderer) return state.SkipWithError("no offscreen GL renderer");
+    Stage& stage = w.platform->stage();
+    stage.runWithScene(SceneMenu::createScene());
+    Node* layer = stage.getRunningScene()->getChildren().front().get();
+    int i = 0;
+    // Warm up to a steady twenty.
+    for (int f = 0; f < 120; ++f) {
+        if (sparklesIn(*layer) < kSparkles) layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), 10);
+        stage.tick(1.0 / 60);
+    }
+    size_t alive = 0, frames = 0;
+    for (auto _ : state) {
+        if (sparklesIn(*layer) < kSparkles) layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), 10);
+        stage.tick(1.0 / 60);
+        stage.drawFrame(*w.renderer);
+        Uint32 px = 0;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(w.renderer->sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
+        benchmark::DoNotOptimize(px);
+        alive += sparklesIn(*layer);
+        ++frames;
+    }
+    state.counters["sparkles"] = frames ? double(alive) / frames : 0;
+    state.counters["quads"] = double(w.renderer->quadsThisFrame());
+}
+BENCHMARK(BM_MenuFrameWith20Sparkles)->Unit(benchmark::kMillisecond);
+
+// Building the whole menu (scenery, buttons, gate, dialog, the nine cells) once its pictures are in
+// the texture cache.
+void BM_MenuBuildWarm(benchmark::State& state) {
+    MenuWorld w;
+    auto first = SceneMenu::createScene();  // warms the cache
+    for (auto _ : state) benchmark::DoNotOptimize(SceneMenu::createScene());
+}
+BENCHMARK(BM_MenuBuildWarm)->Unit(benchmark::kMillisecond);
+
+// The same with a fresh texture cache each time (every picture's size read from its file).
+void BM_MenuBuildCold(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<MenuWorld>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SceneMenu::createScene());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MenuBuildCold)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "characters/CharacterGenerator.h"
+
+#include <vector>
+
+#include "app/GlobalVar.h"
+#include "characters/PuppetRig.h"
+#include "characters/Themes.h"
+#include "engine/actions/actions.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr int kTalkingActionTag = 1;
+
+// Frames of a part's own folder, each cut as the whole of the part's base picture.
+std::vector<SpriteFrame> framesOf(const std::string& folder, const std::vector<std::string>& files, Size size) {
+    std::vector<SpriteFrame> frames;
+    for (const auto& f : files) frames.push_back(SpriteFrame::fromFile(folder + f, Rect(0, 0, size.width, size.height)));
+    return frames;
+}
+
+ActionPtr cycleOf(const rig::Motion& m, const std::string& folder, Size partSize) {
+    using K = rig::MotionKind;
+    switch (m.kind) {
+    case K::Blink:
+        return act::sequence({act::animate(framesOf(folder, m.frames, partSize), m.frameTime), act::delay(m.pause)});
+    case K::Talk: return act::animate(framesOf(folder, m.frames, partSize), m.frameTime);
+    case K::Nod: return act::sequence({act::rotateBy(0.5, 10), act::rotateBy(1, -20), act::rotateBy(0.5, 10)});
+    case K::Sway: return act::sequence({act::rotateBy(0.5, -10), act::rotateBy(1, 20), act::rotateBy(0.5, -10)});
+    case K::Swing: return act::sequence({act::rotateBy(0.5, m.angle), act::rotateBy(0.5, -m.angle)});
+    case K::EasedSwing:
+        return act::sequence({act::easeIn(act::rotateBy(0.5, m.angle), 0.5), act::easeOut(act::rotateBy(0.5, -m.angle), 0.5)});
+    case K::ReverseEasedSwing:
+        return act::sequence({act::easeOut(act::rotateBy(0.5, m.angle), 0.5), act::easeIn(act::rotateBy(0.5, -m.angle), 0.5)});
+    case K::PausedSwing:
+        return act::sequence({act::rotateBy(0.5, m.angle), act::rotateBy(0.5, -m.angle), act::delay(m.pause)});
+    case K::Bounce: return act::sequence({act::moveBy(0.5, {0, -17}), act::moveBy(0.5, {0, 17}), act::delay(0.5)});
+    case K::Bob: return act::sequence({act::moveBy(0.4, {0, 10}), act::moveBy(0.4, {0, -10})});
+    case K::Squash: return act::sequence({act::scaleTo(0.4, m.sx, m.sy), act::scaleTo(0.4, 1)});
+    case K::Shuttle: return act::sequence({act::moveBy(0.5, m.v), act::moveBy(0.5, -m.v)});
+    case K::DoubleShuttle:
+        return act::sequence({act::moveBy(0.5, m.v), act::moveBy(0.5, -m.v), act::moveBy(0.5, m.w), act::moveBy(0.5, -m.w)});
+    case K::ShuttleTo: return act::sequence({act::moveTo(0.5, m.v), act::moveTo(0.5, m.w)});
+    }
+    return act::delay(1);
+}
+
+}  // namespace
+
+SpritePtr CharacterGenerator::getCharacter(int member) const {
+    auto container = Sprite::create();
+    if (!themes::isMember(member)) return container;
+    const int theme = GlobalVar::IDX_FINGER[member];
+    const rig::Puppet* p = rig::puppet(theme, member);
+    if (!p) return container;
+    container->setContentSize(p->size);
+
+    const std::string folder = p->folder();
+    std::vector<SpritePtr> sprites;
+    for (const rig::Part& part : p->parts) {
+        auto s = Sprite::create(folder + part.file);
+        s->setAnchorPoint(part.box.anchor);
+        s->setPosition(part.box.position);
+        if (part.tag >= 0) s->setTag(part.tag);
+        Node* parent = part.parent >= 0 ? sprites[part.parent].get() : container.get();
+        parent->addChild(s, part.z);
+        sprites.push_back(s);
+    }
+    // Every motion starts in the same step, so parts sharing one stay in phase.
+    for (size_t i = 0; i < p->parts.size(); ++i) {
+        for (const rig::Motion& m : p->parts[i].motions) {
+            auto action = act::repeatForever(cycleOf(m, folder, sprites[i]->getContentSize()));
+            if (m.talking) action->setTag(kTalkingActionTag);
+            sprites[i]->runAction(action);
+        }
+    }
+    return container;
+}
+
+namespace {
+
+struct HostFigure {
+    Size size;
+    const char* poses[2];
+    const char* eyes[3];
+    Vec2 eyesAt;
+};
+
+const HostFigure kHosts[2] = {
+    {{299, 451},
+     {"img/ui/characters/brother1.png", "img/ui/characters/brother2.png"},
+     {"img/ui/characters/bro_eye1.png", "img/ui/characters/bro_eye2.png", "img/ui/characters/bro_eye3.png"},
+     {148, 356}},
+    {{292, 451},
+     {"img/ui/characters/sister1.png", "img/ui/characters/sister2.png"},
+     {"img/ui/characters/sis_eye1.png", "img/ui/characters/sis_eye2.png", "img/ui/characters/sis_eye3.png"},
+     {140, 353}},
+};
+
+}  // namespace
+
+SpritePtr CharacterGenerator::getCharacter2(int type) const {
+    auto container = Sprite::create();
+    if (type != 1 && type != 2) return container;
+    const HostFigure& f = kHosts[type - 1];
+    container->setContentSize(f.size);
+    const Vec2 centre{f.size.width / 2, f.size.height / 2};
+
+    auto normal = Sprite::create(f.poses[0]);
+    auto cheering = Sprite::create(f.poses[1]);
+    auto eyes = Sprite::create(f.eyes[0]);
+    normal->setPosition(centre);
+    cheering->setPosition(centre);
+    eyes->setPosition(f.eyesAt);
+    normal->setTag(1);
+    cheering->setTag(2);
+    cheering->setVisible(false);
+
+    // The blink ends on the second eye picture, which shows through every pause.
+    const Size eyeSize = eyes->getContentSize();
+    std::vector<SpriteFrame> frames;
+    for (const char* file : {f.eyes[0], f.eyes[2], f.eyes[0], f.eyes[1]})
+        frames.push_back(SpriteFrame::fromFile(file, Rect(0, 0, eyeSize.width, eyeSize.height)));
+    eyes->runAction(act::repeatForever(act::sequence({act::animate(frames, 0.12), act::delay(3)})));
+
+    container->addChild(normal);
+    container->addChild(cheering);
+    container->addChild(eyes);
+    return container;
+}

@@ -1,0 +1,12 @@
+// Art layout of the puppets of this group of themes (see layouts.h).
+#include "characters/rigs/layouts.h"
+
+namespace rig {
+
+Boxes specialBoxes(int theme, int member) {
+    (void)theme;
+    (void)member;
+    return {};
+}
+
+}  // namespace rig
