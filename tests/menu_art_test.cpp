@@ -82,6 +82,12 @@ protected:
         return decodeMp3(it->second);
     }
 
+    // The music's score, for its bar grid and its loop as rendered before encoding.
+    static const Arrangement& score() {
+        static const Arrangement made = titleMusicScore();
+        return made;
+    }
+
     static std::unique_ptr<std::map<std::string, Bytes>> files_;
 };
 std::unique_ptr<std::map<std::string, Bytes>> MenuArt::files_;
@@ -358,13 +364,12 @@ TEST_F(MenuArt, EffectsAreShortSoftAndAtTheEffectLevel) {
 }
 
 TEST_F(MenuArt, MusicIsAWholeNumberOfBarsAndDecodesToExactlyWhatWasRendered) {
-    const Arrangement score = titleMusicScore();
-    const double bpm = 60 / score.secondsPerBeat();
+    const double bpm = 60 / score().secondsPerBeat();
     EXPECT_GE(bpm, 100);
     EXPECT_LE(bpm, 120);
-    Sound rendered = score.loop();
-    ASSERT_EQ(rendered.frames(), score.loopFrames());
-    EXPECT_EQ(score.loopFrames(), score.framesPerBar() * score.bars());
+    Sound rendered = score().loop();
+    ASSERT_EQ(rendered.frames(), score().loopFrames());
+    EXPECT_EQ(score().loopFrames(), score().framesPerBar() * score().bars());
     EXPECT_GE(rendered.seconds(), 30);
     EXPECT_LE(rendered.seconds(), 60);
 
@@ -385,15 +390,14 @@ TEST_F(MenuArt, MusicIsAWholeNumberOfBarsAndDecodesToExactlyWhatWasRendered) {
 }
 
 TEST_F(MenuArt, MusicRunsFromItsEndIntoItsStartLikeOverAnyBarLine) {
-    const Arrangement score = titleMusicScore();
     const Sound loop = sound("snd/backsound.mp3");
-    ASSERT_EQ(loop.frames(), score.loopFrames());
+    ASSERT_EQ(loop.frames(), score().loopFrames());
     // The seam (frame 0, read round the loop) against the other bar lines.
     const Seam seam = measureSeam(loop, 0), wide = measureSeam(loop, 0, 0.2);
     EXPECT_LE(seam.jump, 1.5 * seam.localStep) << "a click at the seam";
     double quietestBefore = 0, quietestAfter = 0, biggestRise = -100;
-    for (int bar = 1; bar < score.bars(); ++bar) {
-        const Seam s = measureSeam(loop, bar * score.framesPerBar(), 0.2);
+    for (int bar = 1; bar < score().bars(); ++bar) {
+        const Seam s = measureSeam(loop, bar * score().framesPerBar(), 0.2);
         quietestBefore = std::min(quietestBefore, s.levelBeforeDb);
         quietestAfter = std::min(quietestAfter, s.levelAfterDb);
         biggestRise = std::max(biggestRise, s.levelAfterDb - s.levelBeforeDb);

@@ -1,12 +1,334 @@
-// Art layout of the puppets of this group of themes (see layouts.h).
+// Art layout of the animal puppets rabbit (8), dog (9), horse (10), elephant (11), owl (12) and
+// koala (14).
+//
+// Each puppet is laid out as a skeleton: named landmarks in container coordinates, each the
+// rectangle one shape of the figure is drawn in (face, ears, muzzle, eyes, mouth, body, belly,
+// arms, feet, tail, trunk, the member's accessory) and, for a moving shape, the pivot it turns
+// about (the neck, a shoulder, the tail's root). A part's box is the union of the landmarks its
+// picture shows, grown by a margin for the outline, with its anchor on the part's pivot. The asset
+// generator reads the same skeleton (animalSkeletonB) and draws every shape into its landmark, so
+// a picture and the box the game places it by cannot disagree.
+//
+// Proportions: the daddy is laid out at full size and the others are scaled from him about the
+// ground point (350, 0): their bodies by height and width, their heads by a head scale of their
+// own (children and the baby have bigger heads for their size). A baby's nod pivot sits on its
+// mouth, so that the pacifier or jaw it turns and squashes about stays on the face through the
+// nod.
+#include <algorithm>
+#include <cmath>
+
 #include "characters/rigs/layouts.h"
 
 namespace rig {
 
+namespace {
+
+constexpr double kMid = 350;
+// Room around every landmark for the ~7 px outline, its antialiasing and small details.
+constexpr double kMargin = 12;
+
+enum Theme { Rabbit = 8, Dog = 9, Horse = 10, Elephant = 11, Owl = 12, Koala = 14 };
+enum Member { Daddy, Mommy, Brother, Sister, Baby };
+
+struct Rect {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+};
+
+Rect centred(double cx, double cy, double w, double h) {
+    return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+}
+Rect unite(Rect a, Rect b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+// The same rectangle on the other side of the figure's middle line.
+Rect mirrored(Rect r) { return {2 * kMid - r.x1, r.y0, 2 * kMid - r.x0, r.y1}; }
+
+struct Mark {
+    Rect r;
+    eng::Vec2 pivot;
+    bool pivoted = false;
+};
+
+// A member's build. `body` scales heights below the neck, `width` the body's breadth, `limb` the
+// thickness of arms and feet, `head` the head and everything on it.
+struct Build {
+    double body, width, limb, head;
+};
+constexpr Build kBuild[5] = {
+    {1.00, 1.06, 1.00, 1.00},  // daddy: tallest and broad
+    {0.92, 0.92, 0.92, 0.95},  // mommy
+    {0.80, 0.86, 0.84, 0.92},  // brother
+    {0.76, 0.82, 0.80, 0.88},  // sister
+    {0.55, 0.76, 0.66, 0.74},  // baby: small and round, a big head for its size
+};
+
+// The face ellipse every head is built round, and the head scale it was made at.
+struct Face {
+    double cx, cy, rx, ry, k;
+    double x(double f) const { return cx + f * rx; }
+    double y(double f) const { return cy + f * ry; }
+};
+
+class Skeleton {
+public:
+    Skeleton(int theme, int member) : theme_(theme), member_(member), b_(kBuild[member]) {}
+
+    int theme() const { return theme_; }
+    int member() const { return member_; }
+    const Build& build() const { return b_; }
+
+    void add(const std::string& name, Rect r) { marks_[name] = Mark{r, {}, false}; }
+    void add(const std::string& name, Rect r, eng::Vec2 pivot) { marks_[name] = Mark{r, pivot, true}; }
+    bool has(const std::string& name) const { return marks_.count(name) != 0; }
+    const Mark& at(const std::string& name) const { return marks_.at(name); }
+    Mark& at(const std::string& name) { return marks_.at(name); }
+
+    // The union of the named landmarks that exist.
+    Rect cover(std::initializer_list<const char*> names) const {
+        bool any = false;
+        Rect u;
+        for (const char* n : names) {
+            auto it = marks_.find(n);
+            if (it == marks_.end()) continue;
+            u = any ? unite(u, it->second.r) : it->second.r;
+            any = true;
+        }
+        return u;
+    }
+
+    const std::map<std::string, Mark>& marks() const { return marks_; }
+
+private:
+    int theme_, member_;
+    Build b_;
+    std::map<std::string, Mark> marks_;
+};
+
+// A landmark as a box: its rectangle's size, its pivot (or centre) as position and anchor.
+PartBox asBox(const Mark& m) {
+    PartBox b;
+    b.size = eng::Size(m.r.w(), m.r.h());
+    const eng::Vec2 p = m.pivoted ? m.pivot : eng::Vec2((m.r.x0 + m.r.x1) / 2, (m.r.y0 + m.r.y1) / 2);
+    b.position = p;
+    b.anchor = (m.r.w() > 0 && m.r.h() > 0)
+                   ? eng::Vec2((p.x - m.r.x0) / m.r.w(), (p.y - m.r.y0) / m.r.h())
+                   : eng::Vec2(0.5, 0.5);
+    return b;
+}
+
+// A part's box: the landmarks `r` grown by the margin (and `extra` more on every side), cut to
+// whole pixels, anchored on `pivot` or, with none, centred.
+PartBox partBox(Rect r, const eng::Vec2* pivot, double extra = 0) {
+    const double m = kMargin + extra;
+    const double x0 = std::floor(r.x0 - m), y0 = std::floor(r.y0 - m);
+    const double x1 = std::ceil(r.x1 + m), y1 = std::ceil(r.y1 + m);
+    PartBox b;
+    b.size = eng::Size(x1 - x0, y1 - y0);
+    const eng::Vec2 p = pivot ? *pivot : eng::Vec2((x0 + x1) / 2, (y0 + y1) / 2);
+    b.position = p;
+    b.anchor = eng::Vec2((p.x - x0) / (x1 - x0), (p.y - y0) / (y1 - y0));
+    return b;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bodies
+
+// Where a theme's body differs from the standard one (daddy sizes, before the member's build).
+struct BodyPlan {
+    double neck = 480;        // top of the body, where the head joins it
+    double halfWidth = 170;   // the body's half breadth at its widest
+    double bottom = 42;       // lowest point of the body
+    double footRx = 70, footRy = 40, footDx = 82, footTop = 0;  // footTop > 0: taller legs
+    double shoulderDx = 118, shoulderDrop = 62;  // shoulders from the neck
+    double armR = 40, armLength = 215, armAngle = 24;  // degrees out from hanging straight down
+    bool feet = true;
+};
+
+BodyPlan bodyPlan(int theme) {
+    BodyPlan p;
+    switch (theme) {
+        case Rabbit:
+            p.neck = 440;
+            p.halfWidth = 160;
+            p.footRx = 78, p.footRy = 38, p.footDx = 84;
+            p.shoulderDx = 112;
+            p.armLength = 200;
+            break;
+        default:
+            break;
+    }
+    return p;
+}
+
+// Feet, body, belly, arms and the neck; returns the neck point the head is built on.
+eng::Vec2 layBody(Skeleton& s, const BodyPlan& p) {
+    const Build& b = s.build();
+    const double neck = std::round(p.neck * b.body);
+    const double hw = p.halfWidth * b.width;
+    const double lk = b.limb;
+    if (p.feet) {
+        const double ry = p.footRy * lk, rx = p.footRx * lk;
+        const double top = p.footTop > 0 ? p.footTop * b.body : 8 + 2 * ry;
+        const Rect right{kMid - p.footDx * b.width - rx, 8, kMid - p.footDx * b.width + rx, top};
+        s.add(s.theme() == Koala ? "leg_r" : "foot_r", right);
+        s.add(s.theme() == Koala ? "leg_l" : "foot_l", mirrored(right));
+    }
+    const double bottom = p.bottom * b.body;
+    s.add("body", {kMid - hw, bottom, kMid + hw, neck + 24 * b.body});
+    const Rect body = s.at("body").r;
+    s.add("belly", centred(kMid, bottom + body.h() * 0.42, body.w() * 0.62, body.h() * 0.6));
+
+    // Arms hang from shoulders inside the body's outline, down and outward.
+    const double r = p.armR * lk, len = p.armLength * lk, a = p.armAngle * M_PI / 180;
+    const eng::Vec2 shoulder{std::round(kMid - p.shoulderDx * b.width), std::round(neck - p.shoulderDrop * b.body)};
+    const eng::Vec2 paw{shoulder.x - len * std::sin(a), shoulder.y - len * std::cos(a)};
+    const Rect arm{paw.x - r, paw.y - r, shoulder.x + r, shoulder.y + r};
+    s.add("hand_r", arm, shoulder);
+    s.add("hand_l", mirrored(arm), {2 * kMid - shoulder.x, shoulder.y});
+
+    const eng::Vec2 n{kMid, neck};
+    s.add("junction", {kMid, neck, kMid, neck}, n);
+    if (s.member() == Daddy) s.add("bowtie", centred(kMid, neck - 44, 132, 66));
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Heads
+
+// The member's accessory on a head: mommy's flower by one ear, brother's cap, sister's bow, the
+// baby's curl (daddy wears his bow tie on the body). `top` is how far up the face (in face radii)
+// the accessory sits; `side` moves the flower and bow toward the ears.
+void accessories(Skeleton& s, const Face& f, double top = 0.9, double side = 0.6) {
+    switch (s.member()) {
+        case Mommy:
+            s.add("flower", centred(f.x(side + 0.08), f.y(top - 0.12), 0.56 * f.rx, 0.56 * f.rx));
+            break;
+        case Brother:
+            s.add("cap", centred(f.cx + 0.08 * f.rx, f.y(top) + 0.05 * f.ry, 1.25 * f.rx, 0.5 * f.ry));
+            break;
+        case Sister:
+            s.add("bow", centred(f.x(-side), f.y(top - 0.02), 0.78 * f.rx, 0.44 * f.ry));
+            break;
+        case Baby:
+            s.add("curl", centred(f.cx, f.y(top) + 0.2 * f.ry, 0.3 * f.rx, 0.36 * f.ry));
+            break;
+        default:
+            break;
+    }
+}
+
+// Two eyes and a mouth on the face; `eyeR` in face widths, `eyeY` and `mouthY` in face heights.
+void features(Skeleton& s, const Face& f, double eyeDx, double eyeY, double eyeR, double mouthY,
+              double mouthW, double mouthH) {
+    const double er = eyeR * f.rx * (s.member() == Baby ? 1.12 : 1.0);
+    const Rect right = centred(f.x(-eyeDx), f.y(eyeY), 1.8 * er, 2 * er);
+    s.add("eye_r", right);
+    s.add("eye_l", centred(f.x(eyeDx), f.y(eyeY), 1.8 * er, 2 * er));
+    s.add("mouth", centred(f.cx, f.y(mouthY), mouthW * f.rx, mouthH * f.ry));
+}
+
+void rabbitHead(Skeleton& s, const Face& f) {
+    s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
+    // Long ears standing up from the top of the head, leaning a little outward.
+    const double earW = 0.6 * f.rx, earH = (s.member() == Baby ? 1.45 : 1.75) * f.ry;
+    const Rect ear = centred(f.x(-0.42), f.y(0.82) + earH / 2, earW, earH);
+    s.add("ear_r", ear);
+    s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
+    s.add("muzzle", centred(f.cx, f.y(-0.36), 0.8 * f.rx, 0.52 * f.ry));
+    features(s, f, 0.4, 0.16, 0.19, -0.5, 0.5, 0.36);
+    accessories(s, f, 0.88, 0.46);
+    if (s.member() == Mommy) s.at("flower").r = centred(f.x(0.46), f.y(0.86), 0.5 * f.rx, 0.5 * f.rx);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct HeadPlan {
+    double lift, rx, ry;  // face centre above the neck, face radii (daddy sizes)
+};
+
+HeadPlan headPlan(int theme) {
+    switch (theme) {
+        case Rabbit: return {138, 168, 148};
+        default: return {150, 185, 160};
+    }
+}
+
+Skeleton skeleton(int theme, int member) {
+    Skeleton s(theme, member);
+    const eng::Vec2 neck = layBody(s, bodyPlan(theme));
+    const HeadPlan h = headPlan(theme);
+    const double k = s.build().head;
+    const Face f{kMid, neck.y + h.lift * k, h.rx * k, h.ry * k, k};
+    switch (theme) {
+        case Rabbit: rabbitHead(s, f); break;
+        default: break;
+    }
+    // The pivot the head nods about: the neck, or a baby's mouth.
+    eng::Vec2 pivot = neck;
+    if (member == Baby && s.has("mouth")) {
+        const Rect m = s.at("mouth").r;
+        pivot = {std::round((m.x0 + m.x1) / 2), std::round((m.y0 + m.y1) / 2)};
+        s.add("pacifier", centred(pivot.x, pivot.y, 0.62 * f.rx, 0.5 * f.ry));
+    }
+    s.add("neck", {pivot.x, pivot.y, pivot.x, pivot.y}, pivot);
+    return s;
+}
+
+bool ours(int theme, int member) {
+    if (member < 0 || member > 4) return false;
+    return theme == Rabbit;
+}
+
+}  // namespace
+
+// The landmarks the generator draws each shape into (see the top of this file); empty for themes
+// and members outside this group.
+Boxes animalSkeletonB(int theme, int member) {
+    Boxes out;
+    if (!ours(theme, member)) return out;
+    const Skeleton s = skeleton(theme, member);
+    for (const auto& [name, mark] : s.marks()) out[name] = asBox(mark);
+    return out;
+}
+
 Boxes animalBoxesB(int theme, int member) {
-    (void)theme;
-    (void)member;
-    return {};
+    Boxes out;
+    if (!ours(theme, member)) return out;
+    const Skeleton s = skeleton(theme, member);
+    const eng::Vec2 neck = s.at("neck").pivot;
+    const bool baby = member == Baby;
+    auto pivotOf = [&](const char* name) { return s.at(name).pivot; };
+
+    if (s.has("foot_r")) {
+        out["foot_r.png"] = partBox(s.at("foot_r").r, nullptr);
+        out["foot_l.png"] = partBox(s.at("foot_l").r, nullptr);
+    }
+    const eng::Vec2 rs = pivotOf("hand_r"), ls = pivotOf("hand_l");
+    out["hand_r.png"] = partBox(s.at("hand_r").r, &rs);
+    out["hand_l.png"] = partBox(s.at("hand_l").r, &ls);
+    out["body.png"] = partBox(s.cover({"body", "belly", "bowtie"}), nullptr);
+
+    const Rect head = s.cover({"face", "ear_r", "ear_l", "muzzle", "flower", "cap", "bow", "curl"});
+    // Mommy's eyelashes reach past the eyes' landmarks.
+    const Rect eyes = s.cover({"eye_r", "eye_l"});
+    const double lashes = member == Mommy ? 0.45 * s.at("eye_r").r.h() / 2 : 0;
+    switch (theme) {
+        case Rabbit:
+            out["head.png"] = partBox(head, &neck);
+            out["eye1.png"] = partBox(eyes, &neck, lashes);
+            if (baby) {
+                out["mouth.png"] = partBox(s.at("mouth").r, &neck);
+                out["pacifier.png"] = partBox(s.at("pacifier").r, &neck);
+            } else {
+                out["mouth1.png"] = partBox(s.at("mouth").r, &neck);
+            }
+            break;
+        default:
+            break;
+    }
+    return out;
 }
 
 }  // namespace rig

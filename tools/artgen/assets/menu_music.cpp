@@ -1,7 +1,7 @@
 // The title screen's background music, "snd/backsound.mp3": a cheerful, gentle tune in C major at
 // 108 beats a minute for the menu to loop under the children's play. A music box sings the tune
 // over a marimba, a soft bass, a warm pad and light drums (a padded kick, a shaker, a wood
-// block); 24 bars in three parts (the tune, a middle part, the tune again with a turn back to
+// block); 24 bars in three sections (the tune, a middle section, the tune again with a turn back to
 // the start), 53.3 s. The last bar turns round to the first, and its ringing notes and room are
 // folded onto the start, so the loop runs on without a seam.
 #include <cmath>
@@ -49,10 +49,10 @@ const char* const kTuneB =
     "E5-3 D5-1 C5-4 | F5-1 E5-1 F5-1 A5-1 C6-2 A5-2 | G5-1 F5-1 E5-1 G5-1 C6-2 G5-2 | "
     "F5-2 A5-2 D6-2 C6-2 | B5-2 G5-2 D5-2 F5-2 |";
 
-enum class Part { A, B, Again };
+enum class Section { A, B, Again };
 
 struct Bar {
-    Part part;
+    Section section;
     Chord first, second;  // the chord of each half (the same chord for most bars)
 };
 
@@ -60,9 +60,9 @@ std::vector<Bar> form() {
     const Chord a[8] = {C, G7, Am, F, C, Dm, G7, C};
     const Chord b[8] = {F, C, G, Am, F, C, Dm, G7};
     std::vector<Bar> bars;
-    for (const Chord& ch : a) bars.push_back({Part::A, ch, ch});
-    for (const Chord& ch : b) bars.push_back({Part::B, ch, ch});
-    for (const Chord& ch : a) bars.push_back({Part::Again, ch, ch});
+    for (const Chord& ch : a) bars.push_back({Section::A, ch, ch});
+    for (const Chord& ch : b) bars.push_back({Section::B, ch, ch});
+    for (const Chord& ch : a) bars.push_back({Section::Again, ch, ch});
     bars.back().second = G7;  // the turn back to the first bar
     return bars;
 }
@@ -74,7 +74,7 @@ Arrangement score() {
     Rng rng("menu music");
     auto feel = [&](double base) { return base * (1 + 0.06 * rng.signedUnit()); };
 
-    // The tune on the music box, a little right of centre; in the middle part a marimba doubles
+    // The tune on the music box, a little right of centre; in the middle section a marimba doubles
     // it an octave down.
     const std::string tune = std::string(kTuneA) + " " + kEndA + " " + kTuneB + " " + kTuneA + " " + kTurnaround;
     for (const Note& n : parseTune(tune)) {
@@ -93,13 +93,13 @@ Arrangement score() {
         m.place(softBass(midiHz(bar.second == bar.first ? bar.first.fifth : bar.second.root),
                          1.6 * beat, feel(0.8)),
                 at + 2, 0.5, 0);
-        // Marimba on the left: light off-beat chords in the tune's first part, flowing broken
+        // Marimba on the left: light off-beat chords in the tune's first section, flowing broken
         // chords after it.
         for (int e = 0; e < 8; ++e) {
             const Chord& ch = e < 4 ? bar.first : bar.second;
             const std::vector<int>& t = ch.tones;
             const double when = at + e * 0.5;
-            if (bar.part == Part::A) {
+            if (bar.section == Section::A) {
                 if (e % 2 == 1)
                     for (std::size_t k = 1; k < t.size(); ++k)
                         m.place(marimba(midiHz(t[k]), feel(0.5)), when, 0.16, -0.3);
@@ -110,24 +110,24 @@ Arrangement score() {
                 m.place(marimba(midiHz(note), feel(e % 2 ? 0.5 : 0.62)), when, 0.2, -0.3);
             }
         }
-        // The pad under the later parts, spread wide.
-        if (bar.part != Part::A) {
+        // The pad under the later sections, spread wide.
+        if (bar.section != Section::A) {
             std::vector<double> hz;
             for (int t : bar.first.tones) hz.push_back(midiHz(t - 12));
             m.place(warmPad(hz, kBeatsPerBar * beat - 0.3, 0.9), at, 0.05, -0.6);
             m.place(warmPad(hz, kBeatsPerBar * beat - 0.3, 0.9), at, 0.05, 0.6);
         }
         // Light drums: a padded kick on one and three, the shaker on the off-beats (every eighth
-        // after the first part), and a wood block answering on four (on two and four later).
+        // after the first section), and a wood block answering on four (on two and four later).
         m.place(softKick(feel(0.9)), at, 0.32, 0);
         m.place(softKick(feel(0.75)), at + 2, 0.32, 0);
         for (int e = 0; e < 8; ++e) {
-            if (bar.part == Part::A && e % 2 == 0) continue;
+            if (bar.section == Section::A && e % 2 == 0) continue;
             m.place(shaker(std::uint64_t(i * 8 + e + 1), feel(e % 2 ? 0.5 : 0.3)), at + e * 0.5, 0.13,
                     0.4);
         }
         for (int b : {1, 3}) {
-            if (bar.part == Part::A && b == 1) continue;
+            if (bar.section == Section::A && b == 1) continue;
             m.place(woodBlock(b == 3 ? 1180 : 1420, feel(0.7)), at + b, 0.1, -0.25);
         }
     }

@@ -37,8 +37,10 @@ constexpr Spot kLeftTree1{"img/ui/menu/left_tree1.png", {304, 1180}, 700, 520};
 constexpr Spot kBrick{"img/ui/menu/brick.png", {1024, 425}, 2048, 260};
 constexpr Spot kBush1{"img/ui/menu/bush1.png", {150, 50}, 260, 116};
 constexpr Spot kBush2{"img/ui/menu/bush2.png", {300, 0}, 276, 210};
-constexpr Spot kApple{"img/ui/menu/apple.png", {45, 47.5}, 90, 95};
-constexpr Spot kTitle{"img/ui/menu/title/title.png", {1024, 1400}, 0, 0};  // sized by its text
+// Pictures that move about (or whose size follows their content) are drawn in their own space.
+constexpr const char* kApplePath = "img/ui/menu/apple.png";
+constexpr int kAppleW = 90, kAppleH = 95;
+constexpr const char* kTitlePath = "img/ui/menu/title/title.png";
 // The balloon hangs by its bottom centre; the play button and the note are its children, placed
 // in its picture's own space.
 constexpr int kBalloonW = 510, kBalloonH = 980;
@@ -72,17 +74,8 @@ void cloud(Canvas& c, const std::vector<Vec>& puffs, double baseY) {
     // top make the big puffs.
     const Shape s = scallop(ring, 0.42);
     fill(c, s, sky::cloud);
-    clipped(c, s, [&] {
-        // The underside in a cool soft shade: the part a copy moved up and left no longer covers.
-        cairo_t* cr = c.cr();
-        cairo_new_path(cr);
-        s(cr);
-        translated(s, {-10, 34})(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_set_source_rgba(cr, sky::cloudShade.r, sky::cloudShade.g, sky::cloudShade.b, 1);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    });
+    // The underside in a cool soft shade, following the base's bulges.
+    edgeBand(c, s, {-10, 34}, sky::cloudShade);
     outline(c, s, {sky::cloudLine, 5});
 }
 
@@ -104,21 +97,6 @@ constexpr Colour bark = Colour::hex(0x9a6340);
 constexpr Colour barkLine = Colour::hex(0x70442c);
 }  // namespace tree
 
-// Sunlit lobes along the upper-left edge of a foliage shape: the band of it that a copy moved
-// away from the light no longer covers, so the light follows every lobe of the outline.
-void rimLight(Canvas& c, const Shape& s, Vec away, Colour light) {
-    cairo_t* cr = c.cr();
-    clipped(c, s, [&] {
-        cairo_new_path(cr);
-        s(cr);
-        translated(s, away)(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_set_source_rgba(cr, light.r, light.g, light.b, light.a);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    });
-}
-
 // A front canopy: a generous lumpy crown in fresh green, built of leaf clusters that overlap
 // (each with its sunlit top and a soft shade under it), a soft shade under the whole crown and
 // leaf marks.
@@ -128,7 +106,8 @@ void canopy(Canvas& c, const std::vector<Vec>& controls, const char* seed) {
     const Box box = extents(c, crown);
     const Colour light = highlightOf(tree::leaf, 0.5), deep = shadowOf(tree::leaf, 0.55);
     toon(c, crown, Toon(tree::leaf).shadow(0.1).noGlint().outline(kInk).with([&](Canvas& k) {
-        rimLight(k, crown, {16, -22}, light);
+        // Sunlit lobes along the upper left.
+        edgeBand(k, crown, {16, -22}, light);
         // Clusters in rows from the top down, so lower ones overlap the ones above.
         const int rows = 2;
         for (int row = 0; row < rows; ++row) {
@@ -142,7 +121,7 @@ void canopy(Canvas& c, const std::vector<Vec>& controls, const char* seed) {
                                               44, rng, 0.34);
                 fill(k, translated(cluster, {4, -12}), deep);
                 fill(k, cluster, tree::leaf);
-                rimLight(k, cluster, {6, -9}, light.withAlpha(0.55));
+                edgeBand(k, cluster, {6, -9}, light.withAlpha(0.55));
             }
         }
     }));
@@ -506,7 +485,7 @@ void titlePicture(Registry& r) {
     const BubblyStyle style = titleStyle(std::floor(lo));
     const BubblySize size = measureBubbly(text, style);
     const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
-    r.picture(kTitle.path, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
+    r.picture(kTitlePath, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -598,7 +577,7 @@ ARTGEN_FAMILY(menu_scenery) {
     r.picture(kBrick.path, kBrick.w, kBrick.h, brickWall);
     r.picture(kBush1.path, kBush1.w, kBush1.h, bush1);
     r.picture(kBush2.path, kBush2.w, kBush2.h, bush2);
-    r.picture(kApple.path, kApple.w, kApple.h, apple);
+    r.picture(kApplePath, kAppleW, kAppleH, apple);
     r.picture("img/ui/menu/title/balloon.png", kBalloonW, kBalloonH, balloonPicture);
     r.picture("img/ui/menu/title/button_play.png", kPlayW, kPlayH, playButton);
     r.picture("img/ui/menu/title/music-note.png", kNoteW, kNoteH, musicNote);

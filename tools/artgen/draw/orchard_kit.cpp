@@ -123,6 +123,18 @@ void leafMarks(Canvas& c, const Shape& region, Rng& rng, int count, double size,
     });
 }
 
+void edgeBand(Canvas& c, const Shape& s, Vec shift, Colour colour) {
+    cairo_t* cr = c.cr();
+    clipped(c, s, [&] {
+        cairo_new_path(cr);
+        s(cr);
+        translated(s, shift)(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        source(cr, colour);
+        cairo_fill(cr);
+    });
+}
+
 void softShadow(Canvas& c, const Shape& s, Vec offset, Colour colour, double softness) {
     cairo_t* cr = c.cr();
     withSaved(cr, [&] {

@@ -33,6 +33,11 @@ Shape foliage(const std::vector<Vec>& controls, double lobe, Rng& rng, double bu
 void leafMarks(Canvas& c, const Shape& region, Rng& rng, int count, double size, Colour colour,
                double width);
 
+// Paints the part of `s` that a copy of it moved by `shift` no longer covers: a band along the
+// edges facing away from the shift that follows every lobe of the outline (sunlit tops with a
+// shift down and right, shaded undersides with a shift up).
+void edgeBand(Canvas& c, const Shape& s, Vec shift, Colour colour);
+
 // A soft shadow of `s` moved by `offset`: the shape spread in a few translucent rings that fade
 // outward over `softness` pixels, so it reads as a blurred shadow.
 void softShadow(Canvas& c, const Shape& s, Vec offset, Colour colour, double softness);
@@ -45,7 +50,7 @@ void enterScreen(Canvas& c, Vec at, Vec anchor);
 
 struct BubblyStyle {
     double size = 200;                 // em size in pixels
-    std::vector<Colour> letters{palette::red};  // fills, letter by letter (spaces skip a colour)
+    std::vector<Colour> letters{palette::red};  // fills, letter by letter (spaces take none)
     double fatten = 7;                 // the letters grow by this much all round (rounder, bolder)
     double rim = 8;                    // white sticker rim round the letters
     Colour rimColour = palette::white;

@@ -76,7 +76,10 @@ Sound decodeMp3(const std::vector<std::uint8_t>& mp3) {
     Sound s;
     std::vector<short> left(1152 * 4), right(1152 * 4);
     mp3data_struct info{};
+    // The decoder holds the last frame back until it sees input after it: a tail of zeros (never a
+    // frame header) lets it hand that frame out too.
     std::vector<unsigned char> data(mp3.begin(), mp3.end());
+    data.insert(data.end(), 4096, 0);
     auto take = [&](int got) {
         if (got <= 0) return;
         s.rate = info.samplerate ? info.samplerate : kRate;
