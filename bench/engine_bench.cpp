@@ -16,38 +16,17 @@
 #include "engine/platform/platform.h"
 #include "engine/render/sdl_renderer.h"
 #include "qa/harness.h"
+#include "bench_world.h"
 
 using namespace eng;
 
 namespace {
 
 constexpr int kSprites = 200;
-constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kWidth = kBenchWidth, kHeight = kBenchHeight;
 const char* const kPicture = "img/ui/home.png";
 
 Vec2 spot(int i) { return {100.0 + (i % 20) * 92, 150.0 + (i / 20) * 120}; }
-
-void readOnePixel(SDL_Renderer* r) {
-    Uint32 px = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-    benchmark::DoNotOptimize(px);
-}
-
-struct OffscreenWorld {
-    SdlVideo video;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<SdlRenderer> renderer;
-    OffscreenWorld() {
-        PlatformConfig c;
-        c.assetRoot = MOBBITY_TEST_ASSETS;
-        c.audio = PlatformConfig::Audio::Silent;
-        c.headless = true;
-        c.dataDir = "/tmp/mobbity-bench";
-        platform = std::make_unique<Platform>(c);
-        if (video.ok()) renderer = SdlRenderer::createOffscreen(kWidth, kHeight, platform->textures());
-    }
-};
 
 void BM_EngineFrame200Sprites(benchmark::State& state) {
     OffscreenWorld w;

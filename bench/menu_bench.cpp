@@ -12,28 +12,13 @@
 #include "engine/platform/platform.h"
 #include "engine/render/sdl_renderer.h"
 #include "scenes/SceneMenu.h"
+#include "bench_world.h"
 
 using namespace eng;
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 768;
 constexpr size_t kSparkles = 20;
-
-struct MenuWorld {
-    SdlVideo video;
-    std::unique_ptr<Platform> platform;
-    std::unique_ptr<SdlRenderer> renderer;
-    MenuWorld() {
-        PlatformConfig c;
-        c.assetRoot = MOBBITY_TEST_ASSETS;
-        c.audio = PlatformConfig::Audio::Silent;
-        c.headless = true;
-        c.dataDir = "/tmp/mobbity-bench";
-        platform = std::make_unique<Platform>(c);
-        if (video.ok()) renderer = SdlRenderer::createOffscreen(kWidth, kHeight, platform->textures());
-    }
-};
 
 size_t sparklesIn(Node& layer) {
     size_t n = 0;
@@ -42,7 +27,7 @@ size_t sparklesIn(Node& layer) {
 }
 
 void BM_MenuFrameWith20Sparkles(benchmark::State& state) {
-    MenuWorld w;
+    OffscreenWorld w;
     if (!w.renderer) return state.SkipWithError("no offscreen GL renderer");
     Stage& stage = w.platform->stage();
     stage.runWithScene(SceneMenu::createScene());
@@ -58,10 +43,7 @@ void BM_MenuFrameWith20Sparkles(benchmark::State& state) {
         if (sparklesIn(*layer) < kSparkles) layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), 10);
         stage.tick(1.0 / 60);
         stage.drawFrame(*w.renderer);
-        Uint32 px = 0;
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(w.renderer->sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);
-        benchmark::DoNotOptimize(px);
+        readOnePixel(w.renderer->sdlRenderer());
         alive += sparklesIn(*layer);
         ++frames;
     }
@@ -73,7 +55,7 @@ BENCHMARK(BM_MenuFrameWith20Sparkles)->Unit(benchmark::kMillisecond);
 // Building the whole menu (scenery, buttons, gate, dialog, the nine cells) once its pictures are in
 // the texture cache.
 void BM_MenuBuildWarm(benchmark::State& state) {
-    MenuWorld w;
+    OffscreenWorld w;
     auto first = SceneMenu::createScene();  // warms the cache
     for (auto _ : state) benchmark::DoNotOptimize(SceneMenu::createScene());
 }
@@ -83,7 +65,7 @@ BENCHMARK(BM_MenuBuildWarm)->Unit(benchmark::kMillisecond);
 void BM_MenuBuildCold(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = std::make_unique<MenuWorld>();
+        auto w = std::make_unique<OffscreenWorld>();
         state.ResumeTiming();
         benchmark::DoNotOptimize(SceneMenu::createScene());
         state.PauseTiming();

@@ -138,42 +138,35 @@ ActionPtr Node::runAction(ActionPtr action) {
     return action;
 }
 
+// Stops the running actions that match, the first one only unless all is set. Slots are cleared,
+// not erased, because this may run while the actions are being stepped.
+template <class Match>
+static bool stopMatching(std::vector<ActionPtr>& actions, bool all, Match match) {
+    bool any = false;
+    for (auto& a : actions) {
+        if (!a || !match(*a)) continue;
+        a->stop();
+        a.reset();
+        any = true;
+        if (!all) break;
+    }
+    return any;
+}
+
 void Node::stopAction(const ActionPtr& action) {
-    for (auto& a : actions_)
-        if (a == action) {
-            a->stop();
-            a.reset();
-            actionsHaveHoles_ = true;
-            return;
-        }
+    if (stopMatching(actions_, false, [&](const Action& a) { return &a == action.get(); })) actionsHaveHoles_ = true;
 }
 
 void Node::stopActionByTag(int tag) {
-    for (auto& a : actions_)
-        if (a && a->getTag() == tag) {
-            a->stop();
-            a.reset();
-            actionsHaveHoles_ = true;
-            return;
-        }
+    if (stopMatching(actions_, false, [&](const Action& a) { return a.getTag() == tag; })) actionsHaveHoles_ = true;
 }
 
 void Node::stopAllActionsByTag(int tag) {
-    for (auto& a : actions_)
-        if (a && a->getTag() == tag) {
-            a->stop();
-            a.reset();
-            actionsHaveHoles_ = true;
-        }
+    if (stopMatching(actions_, true, [&](const Action& a) { return a.getTag() == tag; })) actionsHaveHoles_ = true;
 }
 
 void Node::stopAllActions() {
-    for (auto& a : actions_)
-        if (a) {
-            a->stop();
-            a.reset();
-            actionsHaveHoles_ = true;
-        }
+    if (stopMatching(actions_, true, [](const Action&) { return true; })) actionsHaveHoles_ = true;
 }
 
 Action* Node::getActionByTag(int tag) const {

@@ -1,0 +1,143 @@
+// Drawing kit of the animal puppets rabbit, dog, horse, elephant, owl and koala.
+//
+// Every part picture of these puppets is drawn in container coordinates (the puppet's 700 x 1000
+// box, y up): the picture's canvas is moved so that its anchor lands on its position, and the
+// shapes are drawn into the landmarks of the puppet's skeleton (the face's rectangle, the ears',
+// the eyes' ...), which the art layout (characters/rigs/animal_b_layout.cpp) also cuts the boxes
+// from. The member cues every theme shares (eyes that blink through any number of frames,
+// mommy's lashes and flower, brother's cap, sister's bow, the baby's curl and pacifier, daddy's
+// bow tie) and the finger puppets are drawn here; the theme files draw their animals.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "characters/PuppetRig.h"
+#include "draw/color.h"
+#include "draw/paint.h"
+#include "framework/registry.h"
+
+namespace rig {
+// The skeleton of a puppet of this group: landmark name -> rectangle (size, centre or pivot as
+// position, anchor on the pivot). Defined beside the layout it is cut from.
+Boxes animalSkeletonB(int theme, int member);
+}  // namespace rig
+
+namespace artgen::animal_b {
+
+constexpr double kInk = 7;  // outline width at full size
+constexpr Colour kInkColour = palette::ink;
+
+// One landmark: a rectangle and, for a moving shape, the pivot it turns about.
+struct Mark {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Vec pivot;
+    double w() const { return x1 - x0; }
+    double h() const { return y1 - y0; }
+    Vec centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    // The point at fractions (u, v) of the rectangle, (0, 0) its bottom-left corner.
+    Vec at(double u, double v) const { return {x0 + u * w(), y0 + v * h()}; }
+    // The same point mirrored left-right when `flip` (for drawing both sides from one design).
+    Vec at(double u, double v, bool flip) const { return at(flip ? 1 - u : u, v); }
+};
+
+class Skeleton {
+public:
+    Skeleton(int theme, int member);
+    int theme() const { return theme_; }
+    int member() const { return member_; }
+    bool baby() const { return member_ == 4; }
+    bool has(const std::string& name) const { return marks_.count(name) != 0; }
+    const Mark& operator[](const std::string& name) const;
+
+private:
+    int theme_, member_;
+    std::map<std::string, Mark> marks_;
+};
+
+// A pen for one picture: the outline width in drawing units (wider when a figure is drawn small,
+// as on the finger puppets, so the line stays the house weight on screen).
+struct Pen {
+    double ink = kInk;
+    Ink line(double scale = 1) const { return {kInkColour, ink * scale}; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Faces
+
+struct EyeLook {
+    Colour lid;                      // the skin the lid is drawn in
+    Colour iris = palette::eyeDark;
+    Colour ring = Colour{0, 0, 0, 0};  // a coloured ring round the iris (owls); transparent: none
+    double irisScale = 0.62;         // iris radius in eye radii
+    bool lashes = false;             // mommy's eyelashes
+};
+
+// An eye filling `m` (a white ellipse 0.9 r wide, r high), looking toward `look`, its lid lowered
+// by `closed` (0 open, 1 shut: a curved closed lid line). `outer` is +1 for an eye on the
+// figure's left (screen right), -1 on its right, to put lashes on the outer corner.
+void eye(Canvas& c, const Mark& m, double closed, Vec look, const EyeLook& style, const Pen& pen,
+         double outer);
+// How far the lid is down in each blink frame, "eye1.png" .. "eye<n>.png", for a blink of
+// `frames` distinct pictures (3: open, half, shut; 4: open, two thirds, one third, shut).
+double lidOf(const std::string& file, int frames);
+
+// A closed smile filling `m`'s width, dipping `depth` of its height.
+void smileIn(Canvas& c, const Mark& m, double depth, const Pen& pen);
+// An open smiling mouth with a tongue, `scale` of `m`'s size, its top at `top` (fraction of m).
+void openMouthIn(Canvas& c, const Mark& m, double scale, double top, const Pen& pen);
+
+void rosyCheeks(Canvas& c, Vec a, Vec b, double rx, double ry);
+
+// ---------------------------------------------------------------------------------------------
+// Member cues
+
+struct CueColours {
+    Colour flower = Colour::hex(0xff6fa3), flowerHeart = palette::yellow;
+    Colour cap = palette::blue, capBrim = Colour::hex(0x2a6fc9);
+    Colour bow = Colour::hex(0xff5d8f);
+    Colour bowTie = palette::red;
+    Colour pacifierShield = Colour::hex(0x7cc8ff), pacifierRing = palette::yellow;
+};
+
+// Daddy's bow tie, filling `m`.
+void bowTie(Canvas& c, const Mark& m, Colour colour, const Pen& pen);
+// Mommy's flower, filling `m`.
+void flower(Canvas& c, const Mark& m, Colour petals, Colour heart, const Pen& pen);
+// Brother's cap, sitting on the bottom of `m`, its brim out to the figure's right (screen left).
+void cap(Canvas& c, const Mark& m, Colour crown, Colour brim, const Pen& pen);
+// Sister's bow, filling `m`.
+void bow(Canvas& c, const Mark& m, Colour colour, const Pen& pen);
+// The baby's single curl of hair (or fur) rising from the bottom of `m`.
+void curl(Canvas& c, const Mark& m, Colour colour, const Pen& pen);
+// A baby's pacifier, filling `m`: the shield over the mouth and the ring in front of it.
+void pacifier(Canvas& c, const Mark& m, Colour shield, Colour ring, const Pen& pen);
+
+// ---------------------------------------------------------------------------------------------
+// Themes
+
+// What a theme paints. `part` draws one picture file (a part or one of its frames) of a member in
+// container coordinates; `fingerParts` lists the parts that make the member's head, in drawing
+// order, for the finger puppet; the sleeve of the finger puppet is drawn in `sleeve`, with a
+// `belly` patch and a `cuff` band.
+struct ThemeArt {
+    int theme = -1;
+    std::function<void(Canvas&, const Skeleton&, const std::string& file, const Pen&)> part;
+    std::function<std::vector<std::string>(int member)> fingerParts;
+    // Frame pictures of a member's parts: base part file -> its other frames.
+    std::function<std::map<std::string, std::vector<std::string>>(int member)> frames;
+    Colour sleeve, belly, cuff;
+};
+
+// Declares every part picture and frame of the theme's five puppets, and its five finger
+// puppets, each drawn at exactly its box's size. A picture whose shape reaches its edge fails the
+// job: a part cut by its picture edge is a layout bug.
+void declareTheme(Registry& r, const ThemeArt& art);
+
+// Fails with a message naming `what` if any pixel of the canvas's outermost ring is not
+// transparent.
+void requireClearEdges(const Canvas& c, const std::string& what);
+
+}  // namespace artgen::animal_b
