@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "scenes/SceneGallery.h"
+#include "scenes/SceneMainSong.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneSplash.h"
 
@@ -13,6 +14,7 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneSplash", &SceneSplash::createScene},
         {"SceneMenu", &SceneMenu::createScene},
         {"SceneGallery", &SceneGallery::createScene},
+        {"SceneMainSong", &SceneMainSong::createScene},
     };
     return r;
 }

@@ -241,10 +241,18 @@ TEST_F(Menu, ThePlayButtonSetsTheGlobalsAndTheTouchGoesOn) {
     GlobalVar::MAIN_SONG = 2;
     eng::Node* balloon = sprite(kBalloon.picture);
     eng::Node* play = balloon->getChildByTag(1);
+    eng::Node* menuLayer = h->layer();
     tapAt(balloon->convertToWorldSpace(play->getPosition()));
     for (int t : GlobalVar::IDX_FINGER) EXPECT_EQ(t, 0);
     EXPECT_EQ(GlobalVar::MAIN_SONG, 0);
-    EXPECT_EQ(bursts(), 1u);
+    // The touch went on: the sparkle is on the menu that is fading out.
+    size_t sparkles = 0;
+    for (const auto& c : menuLayer->getChildren()) sparkles += std::string(c->className()) == "ParticleSystem";
+    EXPECT_EQ(sparkles, 1u);
+    auto tr = h->trace().eventsNamed("transition");
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_EQ(tr[0]["to"], "SceneMainSong");
+    EXPECT_EQ(tr[0]["duration"], 0.5);
 }
 
 TEST_F(Menu, ThePlayButtonFollowsTheSwingingBalloon) {
@@ -296,12 +304,7 @@ TEST_F(Menu, TheSwitchOnlyClicksWhileTheStripSteps) {
 }
 
 TEST_F(Menu, TouchesInsideTheStripBelongToIt) {
-    GlobalVar::MAIN_SONG = 0;
-    tapAt({196 + 275, 240 + 280});  // the first thumbnail
-    EXPECT_EQ(GlobalVar::MAIN_SONG, 2);
-    EXPECT_EQ(bursts(), 0u);
-    EXPECT_EQ(effects(kTouchSound), 0u);
-    // A drag scrolls it and leaves no sparkle either.
+    // A drag scrolls it and leaves no sparkle and no click.
     h->down(1500, 500);
     for (int i = 1; i <= 10; ++i) {
         h->step();
@@ -312,6 +315,26 @@ TEST_F(Menu, TouchesInsideTheStripBelongToIt) {
     EXPECT_LT(strip()->getContentOffset().x, -100);
     EXPECT_GE(strip()->getContentOffset().x, -3300);
     EXPECT_EQ(bursts(), 0u);
+    EXPECT_EQ(effects(kTouchSound), 0u);
+    // A tap on the first thumbnail opens the song straight onto its theme grid.
+    h->runFor(3);
+    ASSERT_FALSE(strip()->isMoving());
+    strip()->setContentOffset({0, 0});
+    GlobalVar::MAIN_SONG = 0;
+    eng::Node* menuLayer = h->layer();
+    tapAt({196 + 275, 240 + 280});
+    // Set to 2 for the song scene, which opened its grid at once and set it back to 0, leaving the
+    // menu's music playing.
+    EXPECT_EQ(GlobalVar::MAIN_SONG, 0);
+    EXPECT_EQ(h->trace().eventsNamed("music").size(), 2u);  // the menu's volume and play
+    auto tr = h->trace().eventsNamed("transition");
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_EQ(tr[0]["to"], "SceneMainSong");
+    EXPECT_EQ(tr[0]["duration"], 0.2);
+    size_t sparkles = 0;
+    for (const auto& c : menuLayer->getChildren()) sparkles += std::string(c->className()) == "ParticleSystem";
+    EXPECT_EQ(sparkles, 0u);
+    EXPECT_EQ(effects(kTouchSound), 0u);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 //
 // Proportions: the daddy is laid out at full size and the others are scaled from him about the
 // ground point (350, 0): their bodies by height and width, their heads by a head scale of their
-// own (children and the baby have bigger heads for their size). A baby's nod pivot sits on its
-// mouth, so that the pacifier or jaw it turns and squashes about stays on the face through the
-// nod.
+// own (children and the baby have bigger heads for their size). A baby that sucks a pacifier
+// (rabbit, dog, horse) or wobbles its mouth (koala) nods about its mouth, so that the pacifier or
+// mouth, which turns and squashes about that same point, stays on the face through the nod.
 #include <algorithm>
 #include <cmath>
 
@@ -144,6 +144,10 @@ struct BodyPlan {
     double shoulderDx = 118, shoulderDrop = 62;  // shoulders from the neck
     double armR = 40, armLength = 215, armAngle = 24;  // degrees out from hanging straight down
     bool feet = true;
+    // A tail hanging from behind the body on the figure's left (screen right): its root as
+    // fractions of the body's half width and height, its reach right and down (daddy sizes).
+    bool tail = false;
+    double tailRootX = 0.6, tailRootY = 0.5, tailReach = 200, tailDrop = 230, tailWidth = 60;
 };
 
 BodyPlan bodyPlan(int theme) {
@@ -155,6 +159,50 @@ BodyPlan bodyPlan(int theme) {
             p.footRx = 78, p.footRy = 38, p.footDx = 84;
             p.shoulderDx = 112;
             p.armLength = 200;
+            break;
+        case Dog:
+            p.neck = 570;
+            p.halfWidth = 178;
+            p.footRx = 76, p.footRy = 44, p.footDx = 88;
+            p.shoulderDx = 124, p.shoulderDrop = 70;
+            p.armR = 42, p.armLength = 235;
+            break;
+        case Horse:
+            p.neck = 520;
+            p.halfWidth = 172;
+            p.footRx = 68, p.footRy = 50, p.footDx = 86;
+            p.shoulderDx = 122, p.shoulderDrop = 66;
+            p.armLength = 225;
+            p.tail = true;
+            p.tailRootX = 0.45, p.tailRootY = 0.45, p.tailReach = 215, p.tailDrop = 236, p.tailWidth = 78;
+            break;
+        case Elephant:
+            // Sturdy legs drawn over the body's bottom, a thin tail with a tuft.
+            p.neck = 570;
+            p.halfWidth = 186;
+            p.bottom = 60;
+            p.footRx = 64, p.footDx = 92, p.footTop = 170;
+            p.shoulderDx = 128, p.shoulderDrop = 72;
+            p.armR = 46, p.armLength = 225;
+            p.tail = true;
+            p.tailRootX = 0.62, p.tailRootY = 0.36, p.tailReach = 150, p.tailDrop = 170, p.tailWidth = 40;
+            break;
+        case Owl:
+            // No feet: the talons are painted under the body; the wings hang from high shoulders.
+            p.feet = false;
+            p.neck = 556;
+            p.halfWidth = 196;
+            p.bottom = 34;
+            p.shoulderDx = 150, p.shoulderDrop = 78;
+            p.armR = 54, p.armLength = 250, p.armAngle = 14;
+            break;
+        case Koala:
+            // Short sturdy legs in place of feet.
+            p.neck = 575;
+            p.halfWidth = 182;
+            p.footRx = 62, p.footDx = 88, p.footTop = 130;
+            p.shoulderDx = 124, p.shoulderDrop = 70;
+            p.armR = 44, p.armLength = 228;
             break;
         default:
             break;
@@ -188,9 +236,23 @@ eng::Vec2 layBody(Skeleton& s, const BodyPlan& p) {
     s.add("hand_r", arm, shoulder);
     s.add("hand_l", mirrored(arm), {2 * kMid - shoulder.x, shoulder.y});
 
+    if (s.theme() == Owl) {
+        const Rect talon = centred(kMid - 0.36 * hw, 8 + 26 * lk, 96 * lk, 52 * lk);
+        s.add("talon_r", talon);
+        s.add("talon_l", mirrored(talon));
+    }
+    if (p.tail) {
+        const eng::Vec2 root{std::round(kMid + p.tailRootX * hw), std::round(bottom + p.tailRootY * body.h())};
+        const double k = b.limb, tw = p.tailWidth * k;
+        s.add("tail", {root.x - tw * 0.6, root.y - p.tailDrop * b.body, root.x + p.tailReach * k, root.y + tw * 0.6},
+              root);
+    }
+
     const eng::Vec2 n{kMid, neck};
     s.add("junction", {kMid, neck, kMid, neck}, n);
     if (s.member() == Daddy) s.add("bowtie", centred(kMid, neck - 44, 132, 66));
+    // Dogs wear a collar (daddy his bow tie instead), low enough to show under the chin.
+    else if (s.theme() == Dog) s.add("collar", centred(kMid, neck - 40 * b.body, 2 * hw, 34 * b.limb));
     return n;
 }
 
@@ -233,13 +295,79 @@ void rabbitHead(Skeleton& s, const Face& f) {
     s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
     // Long ears standing up from the top of the head, leaning a little outward.
     const double earW = 0.6 * f.rx, earH = (s.member() == Baby ? 1.45 : 1.75) * f.ry;
-    const Rect ear = centred(f.x(-0.42), f.y(0.82) + earH / 2, earW, earH);
+    const Rect ear = centred(f.x(-0.42), f.y(0.6) + earH / 2, earW, earH);
     s.add("ear_r", ear);
     s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
     s.add("muzzle", centred(f.cx, f.y(-0.36), 0.8 * f.rx, 0.52 * f.ry));
-    features(s, f, 0.4, 0.16, 0.19, -0.5, 0.5, 0.36);
+    features(s, f, 0.4, 0.16, 0.2, -0.54, 0.58, 0.44);
     accessories(s, f, 0.88, 0.46);
     if (s.member() == Mommy) s.at("flower").r = centred(f.x(0.46), f.y(0.86), 0.5 * f.rx, 0.5 * f.rx);
+    // The cap sits between the ears.
+    if (s.member() == Brother) s.at("cap").r = centred(f.x(0.04), f.y(1.0), 1.05 * f.rx, 0.46 * f.ry);
+}
+
+// Floppy ears hanging over the sides of the face, a white muzzle with a big nose, the mouth under
+// it.
+void dogHead(Skeleton& s, const Face& f) {
+    s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
+    const Rect ear{f.x(-1.2), f.y(-0.62), f.x(-0.6), f.y(1.04)};
+    s.add("ear_r", ear);
+    s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
+    s.add("muzzle", centred(f.cx, f.y(-0.4), 1.02 * f.rx, 0.68 * f.ry));
+    features(s, f, 0.4, 0.2, 0.19, -0.6, 0.56, 0.46);
+    accessories(s, f, 0.92, 0.5);
+}
+
+// A front-facing horse: a round brow with pointed ears and a forelock, a long pale muzzle below
+// it with the nostrils and the mouth, a white blaze down the middle.
+void horseHead(Skeleton& s, const Face& f) {
+    s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
+    s.add("muzzle", centred(f.cx, f.y(-0.74), 1.3 * f.rx, 0.84 * f.ry));
+    const Rect ear = centred(f.x(-0.56), f.y(0.86) + 0.3 * f.ry, 0.44 * f.rx, 0.62 * f.ry);
+    s.add("ear_r", ear);
+    s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
+    s.add("mane", centred(f.cx, f.y(0.86), 0.86 * f.rx, 0.52 * f.ry));
+    features(s, f, 0.44, 0.12, 0.2, -0.92, 0.64, 0.34);
+    accessories(s, f, 0.96, 0.62);
+    if (s.member() == Sister) s.at("bow").r = centred(f.x(-0.5), f.y(0.98), 0.74 * f.rx, 0.42 * f.ry);
+}
+
+// A round head between two big ears; the trunk hangs from between the eyes over the mouth. The
+// trunk's box holds every frame: hanging and curled out (trunk1, or trunk3 curled the other way
+// for mommy and sister) and raised to the side over an open mouth (trunk2).
+void elephantHead(Skeleton& s, const Face& f) {
+    s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
+    const Rect ear{f.x(-1.6), f.y(-0.78), f.x(-0.5), f.y(0.92)};
+    s.add("ear_r", ear);
+    s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
+    features(s, f, 0.44, 0.2, 0.18, -0.56, 0.5, 0.34);
+    const bool curlsLeft = s.member() == Mommy || s.member() == Sister;
+    s.add("trunk", {f.x(curlsLeft ? -0.86 : -0.3), f.y(-1.62), f.x(1.14), f.y(0.36)}, {f.cx, f.y(0.02)});
+    accessories(s, f, 0.92, 0.78);
+}
+
+// A big round head with two feather tufts, a pale facial disc round very big eyes, and the beak
+// (the talking mouth) between them.
+void owlHead(Skeleton& s, const Face& f) {
+    s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
+    const Rect tuft = centred(f.x(-0.66), f.y(0.9), 0.46 * f.rx, 0.5 * f.ry);
+    s.add("ear_r", tuft);
+    s.add("ear_l", {2 * f.cx - tuft.x1, tuft.y0, 2 * f.cx - tuft.x0, tuft.y1});
+    s.add("disc", centred(f.cx, f.y(0.02), 1.62 * f.rx, 1.24 * f.ry));
+    features(s, f, 0.4, 0.12, 0.27, -0.36, 0.34, 0.52);
+    accessories(s, f, 0.92, 0.56);
+    if (s.member() == Brother) s.at("cap").r = centred(f.x(0.04), f.y(0.98), 0.95 * f.rx, 0.44 * f.ry);
+}
+
+// A wide face with big round fluffy ears high on its sides, a large dark nose, the mouth under it.
+void koalaHead(Skeleton& s, const Face& f) {
+    s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
+    const Rect ear = centred(f.x(-0.96), f.y(0.5), 1.0 * f.rx, 1.0 * f.rx);
+    s.add("ear_r", ear);
+    s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
+    s.add("nose", centred(f.cx, f.y(-0.14), 0.38 * f.rx, 0.52 * f.ry));
+    features(s, f, 0.46, 0.18, 0.17, -0.64, 0.44, 0.32);
+    accessories(s, f, 0.94, 0.7);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -251,6 +379,11 @@ struct HeadPlan {
 HeadPlan headPlan(int theme) {
     switch (theme) {
         case Rabbit: return {138, 168, 148};
+        case Dog: return {170, 196, 176};
+        case Horse: return {178, 168, 160};
+        case Elephant: return {188, 182, 178};
+        case Owl: return {170, 206, 186};
+        case Koala: return {178, 196, 168};
         default: return {150, 185, 160};
     }
 }
@@ -263,14 +396,24 @@ Skeleton skeleton(int theme, int member) {
     const Face f{kMid, neck.y + h.lift * k, h.rx * k, h.ry * k, k};
     switch (theme) {
         case Rabbit: rabbitHead(s, f); break;
+        case Dog: dogHead(s, f); break;
+        case Horse: horseHead(s, f); break;
+        case Elephant: elephantHead(s, f); break;
+        case Owl: owlHead(s, f); break;
+        case Koala: koalaHead(s, f); break;
         default: break;
     }
     // The pivot the head nods about: the neck, or a baby's mouth.
     eng::Vec2 pivot = neck;
-    if (member == Baby && s.has("mouth")) {
+    if (member == Baby && (theme == Rabbit || theme == Dog || theme == Horse)) {
         const Rect m = s.at("mouth").r;
         pivot = {std::round((m.x0 + m.x1) / 2), std::round((m.y0 + m.y1) / 2)};
-        s.add("pacifier", centred(pivot.x, pivot.y, 0.62 * f.rx, 0.5 * f.ry));
+        s.add("pacifier", centred(pivot.x, pivot.y, 0.74 * f.rx, 0.6 * f.ry));
+    }
+    // The koala baby's mouth swings on its top edge: the nod turns about the same hinge.
+    if (member == Baby && theme == Koala) {
+        const Rect m = s.at("mouth").r;
+        pivot = {std::round((m.x0 + m.x1) / 2), std::round(m.y1 - 0.12 * m.h())};
     }
     s.add("neck", {pivot.x, pivot.y, pivot.x, pivot.y}, pivot);
     return s;
@@ -278,7 +421,7 @@ Skeleton skeleton(int theme, int member) {
 
 bool ours(int theme, int member) {
     if (member < 0 || member > 4) return false;
-    return theme == Rabbit;
+    return theme == Rabbit || theme == Dog || theme == Horse || theme == Elephant || theme == Owl || theme == Koala;
 }
 
 }  // namespace
@@ -301,20 +444,32 @@ Boxes animalBoxesB(int theme, int member) {
     const bool baby = member == Baby;
     auto pivotOf = [&](const char* name) { return s.at(name).pivot; };
 
-    if (s.has("foot_r")) {
-        out["foot_r.png"] = partBox(s.at("foot_r").r, nullptr);
-        out["foot_l.png"] = partBox(s.at("foot_l").r, nullptr);
+    if (s.has("tail")) {
+        const eng::Vec2 root = pivotOf("tail");
+        out["tail.png"] = partBox(s.at("tail").r, &root);
     }
+    for (const char* leg : {"foot_r", "foot_l", "leg_r", "leg_l"})
+        if (s.has(leg)) out[std::string(leg) + ".png"] = partBox(s.at(leg).r, nullptr);
     const eng::Vec2 rs = pivotOf("hand_r"), ls = pivotOf("hand_l");
     out["hand_r.png"] = partBox(s.at("hand_r").r, &rs);
     out["hand_l.png"] = partBox(s.at("hand_l").r, &ls);
-    out["body.png"] = partBox(s.cover({"body", "belly", "bowtie"}), nullptr);
+    out["body.png"] = partBox(s.cover({"body", "belly", "bowtie", "collar", "talon_r", "talon_l"}), nullptr);
 
-    const Rect head = s.cover({"face", "ear_r", "ear_l", "muzzle", "flower", "cap", "bow", "curl"});
+    const Rect head = s.cover({"face", "ear_r", "ear_l", "muzzle", "mane", "disc", "nose", "flower", "cap", "bow", "curl"});
     // Mommy's eyelashes reach past the eyes' landmarks.
     const Rect eyes = s.cover({"eye_r", "eye_l"});
     const double lashes = member == Mommy ? 0.45 * s.at("eye_r").r.h() / 2 : 0;
     switch (theme) {
+        case Koala:
+            out["head.png"] = partBox(head, &neck);
+            out["eye1.png"] = partBox(eyes, &neck, lashes);
+            out[baby ? "mouth.png" : "mouth1.png"] = partBox(s.at("mouth").r, &neck);
+            break;
+        case Owl:
+            out["head.png"] = partBox(head, &neck);
+            out["eye1.png"] = partBox(eyes, &neck, lashes);
+            out["mouth1.png"] = partBox(s.at("mouth").r, &neck);
+            break;
         case Rabbit:
             out["head.png"] = partBox(head, &neck);
             out["eye1.png"] = partBox(eyes, &neck, lashes);
@@ -324,6 +479,20 @@ Boxes animalBoxesB(int theme, int member) {
             } else {
                 out["mouth1.png"] = partBox(s.at("mouth").r, &neck);
             }
+            break;
+        case Elephant:
+            // Nothing nods: head, eyes and trunk keep their centres.
+            out["head.png"] = partBox(head, nullptr);
+            out["eye1.png"] = partBox(eyes, nullptr, lashes);
+            out[member == Mommy || member == Sister ? "trunk3.png" : "trunk1.png"] =
+                partBox(unite(s.at("trunk").r, s.at("mouth").r), nullptr);
+            break;
+        case Dog:
+        case Horse:
+            // The grown-ups' head is drawn with the mouth, in "mouth1.png" and its talking frame.
+            out[baby ? "head.png" : "mouth1.png"] = partBox(unite(head, s.at("mouth").r), &neck);
+            out["eye1.png"] = partBox(eyes, &neck, lashes);
+            if (baby) out["pacifer.png"] = partBox(s.at("pacifier").r, &neck);
             break;
         default:
             break;

@@ -103,13 +103,16 @@ void Node::removeAllChildren(bool cleanup) {
     }
 }
 
+// The first in drawing order, so "the earliest added" among equal z-orders.
 Node* Node::getChildByTag(int tag) const {
+    sortChildren();
     for (const auto& c : children_)
         if (c->tag_ == tag) return c.get();
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    sortChildren();
     for (const auto& c : children_)
         if (c->name_ == name) return c.get();
     return nullptr;

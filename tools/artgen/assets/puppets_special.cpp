@@ -10,7 +10,6 @@
 #include "assets/puppets_special.h"
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
-#include "characters/rigs/layouts.h"
 #include "framework/registry.h"
 
 namespace artgen::special {
@@ -21,16 +20,13 @@ const ArtPart* ArtPuppet::part(const std::string& file) const {
     return nullptr;
 }
 
-bool isSpecialTheme(int theme) {
-    for (int t : kSpecialThemes)
-        if (t == theme) return true;
-    return false;
-}
-
 ArtPuppet specialArt(int theme, int member) {
     if (!themes::isMember(member)) return {};
     switch (theme) {
     case 1: return penguinArt(member);
+    case 20: return robotArt(member);
+    case 21: return dinosaurArt(member);
+    case 22: return monsterArt(member);
     default: return {};
     }
 }
@@ -120,9 +116,6 @@ void declarePuppet(Registry& r, int theme, int member) {
 }  // namespace
 
 ARTGEN_FAMILY(puppets_special) {
-    for (int theme : kSpecialThemes) {
-        // A theme joins the pack once both its art and its layout are in.
-        if (special::specialArt(theme, 0).parts.empty() || rig::specialBoxes(theme, 0).empty()) continue;
+    for (int theme : kSpecialThemes)
         for (int member = 0; member < themes::kMemberCount; ++member) declarePuppet(r, theme, member);
-    }
 }

@@ -42,7 +42,6 @@ struct ArtPuppet {
 
 // The themes drawn here.
 constexpr int kSpecialThemes[] = {1, 20, 21, 22};
-bool isSpecialTheme(int theme);
 
 // The finger pictures' size, the same for every member of every theme.
 constexpr int kFingerWidth = 190, kFingerHeight = 250;
@@ -51,5 +50,8 @@ constexpr int kFingerWidth = 190, kFingerHeight = 250;
 ArtPuppet specialArt(int theme, int member);
 
 ArtPuppet penguinArt(int member);
+ArtPuppet robotArt(int member);
+ArtPuppet dinosaurArt(int member);
+ArtPuppet monsterArt(int member);
 
 }  // namespace artgen::special

@@ -89,7 +89,7 @@ void cheeks(Canvas& c, const Face& f) {
 void frontCues(Canvas& c, int member, const Face& f) {
     const double ink = f.ink;
     switch (member) {
-    case 0: bowTie(c, f.at(0, -0.86), 0.95 * f.u, palette::red, ink); break;
+    case 0: bowTie(c, f.at(0, -0.98), 0.95 * f.u, palette::red, ink); break;
     case 1:
         necklace(c, {f.at(-0.62, -0.7), f.at(-0.3, -0.95), f.at(0, -1.0), f.at(0.3, -0.95), f.at(0.62, -0.7)},
                  0.075 * f.u, palette::pink, ink * 0.6);
@@ -107,7 +107,7 @@ void frontCues(Canvas& c, int member, const Face& f) {
 
 void eyes(Canvas& c, const Penguin& p, const Face& f, double open) {
     EyeLook look;
-    look.lid = kFront;
+    look.lid = mix(kFront, kCoat, 0.28);
     look.ink = f.ink;
     look.lashes = p.lashes;
     look.look = {0, 0.15};
@@ -123,7 +123,7 @@ void beak(Canvas& c, const Face& f, bool open) {
     auto at = [&](double x, double y) { return Vec{b.x + x * f.u, b.y + y * f.u}; };
     const double drop = open ? 0.2 : 0, lift = open ? 0.04 : 0;
     if (open) {
-        const Shape inside = ellipse(at(0, -0.17), 0.24 * f.u, 0.2 * f.u);
+        const Shape inside = ellipse(at(0, -0.17), 0.27 * f.u, 0.22 * f.u);
         fill(c, inside, palette::mouthInside);
         clipped(c, inside, [&] { fill(c, ellipse(at(0.02, -0.33), 0.17 * f.u, 0.11 * f.u), palette::tongue); });
         outline(c, inside, ink);
@@ -139,17 +139,12 @@ void beak(Canvas& c, const Face& f, bool open) {
     toon(c, upper, Toon(kBeak).shadow(0.14).outline(ink));
     // Two little nostrils.
     for (double s : {-1.0, 1.0}) fill(c, ellipse(at(s * 0.09, 0.04 + lift), 0.025 * f.u, 0.018 * f.u), shadowOf(kBeak, 2));
-    if (!open) {
-        // The corners of the beak turn up: the penguin's smile.
-        for (double s : {-1.0, 1.0})
-            stroke(c, curve({at(s * 0.3, 0.0), at(s * 0.38, 0.06), at(s * 0.42, 0.12)}), ink.colour, f.ink * 0.9);
-    }
 }
 
 void babyPacifier(Canvas& c, Vec top, const Face& f) {
-    pacifier(c, top, 0.6 * f.u, Colour::hex(0x7fd0ff), palette::yellow, f.ink);
+    pacifier(c, top, 0.78 * f.u, Colour::hex(0x7fd0ff), palette::yellow, f.ink);
 }
-Vec pacifierTop(const Face& f) { return f.at(0, -0.46); }
+Vec pacifierTop(const Face& f) { return f.at(0, -0.4); }
 
 void drawBody(Canvas& c, const Penguin& p) {
     const Face f = p.face();
@@ -158,7 +153,7 @@ void drawBody(Canvas& c, const Penguin& p) {
     const Shape body = bodyShape(p);
     const double h = p.height();
     const Shape front = group({faceMask(f), egg({350, p.bottom + 0.03 * h}, 0.7 * p.halfWidth, (p.member == 4 ? 0.55 : 0.6) * h, 0.45, 0.2)});
-    toon(c, body, Toon(kCoat).shadow(0.1).outline(ink).with([&](Canvas& k) {
+    toon(c, body, Toon(kCoat).shadow(0.1).noGlint().outline(ink).with([&](Canvas& k) {
         fill(k, front, kFront);
         shadeCrescent(k, front, 0.05 * p.halfWidth, {-0.6, 0.8}, Colour{0.86, 0.84, 0.92, 1});
         outline(k, front, inkOf(f.ink * 0.8));
@@ -174,18 +169,18 @@ Vec shoulder(const Penguin& p, double side) {
 
 void drawWing(Canvas& c, const Penguin& p, double side) {
     const Vec s = shoulder(p, side);
-    const double len = 0.42 * p.height(), w = 0.22 * p.halfWidth;
-    const double a = (16 * side) * M_PI / 180;  // outward lean from straight down
+    const double len = 0.38 * p.height(), w = 0.22 * p.halfWidth;
+    const double a = (10 * side) * M_PI / 180;  // outward lean from straight down
     const Vec down{std::sin(a), -std::cos(a)}, across{std::cos(a), std::sin(a)};
     auto at = [&](double t, double k) { return s + down * (t * len) + across * (k * w); };
     const Shape wing = blob({at(-0.12, 0), at(-0.05, 0.6), at(0.25, 1.0), at(0.6, 0.75), at(0.95, 0.25), at(1.0, 0),
                              at(0.9, -0.3), at(0.55, -0.55), at(0.2, -0.6), at(-0.05, -0.5)},
                             0.9);
-    toon(c, wing, Toon(mix(kCoat, palette::navy, 0.35)).shadow(0.12).outline(inkOf(7)));
+    toon(c, wing, Toon(mix(kCoat, palette::navy, 0.35)).shadow(0.12).noGlint().outline(inkOf(7)));
 }
 
 void drawFoot(Canvas& c, const Penguin& p, double side) {
-    const Vec at{350 + side * 0.4 * p.halfWidth, p.bottom - 8};
+    const Vec at{350 + side * 0.4 * p.halfWidth, p.bottom - 14};
     const double w = 0.3 * p.halfWidth;
     auto q = [&](double x, double y) { return Vec{at.x + side * x * w, at.y + y * w}; };
     const Shape foot = blob({q(-0.9, 0.35), q(-0.4, 0.55), q(0.3, 0.52), q(0.95, 0.2), q(1.1, -0.15), q(0.7, -0.25),

@@ -11,19 +11,13 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
-#include "characters/PuppetRig.h"
 #include "draw/color.h"
 #include "draw/paint.h"
 #include "framework/registry.h"
-
-namespace rig {
-// The skeleton of a puppet of this group: landmark name -> rectangle (size, centre or pivot as
-// position, anchor on the pivot). Defined beside the layout it is cut from.
-Boxes animalSkeletonB(int theme, int member);
-}  // namespace rig
 
 namespace artgen::animal_b {
 
@@ -43,9 +37,11 @@ struct Mark {
     Vec at(double u, double v, bool flip) const { return at(flip ? 1 - u : u, v); }
 };
 
+// A puppet's landmarks by name (see characters/rigs/animal_b_layout.cpp).
 class Skeleton {
 public:
-    Skeleton(int theme, int member);
+    Skeleton(int theme, int member, std::map<std::string, Mark> marks)
+        : theme_(theme), member_(member), marks_(std::move(marks)) {}
     int theme() const { return theme_; }
     int member() const { return member_; }
     bool baby() const { return member_ == 4; }
@@ -63,6 +59,34 @@ struct Pen {
     double ink = kInk;
     Ink line(double scale = 1) const { return {kInkColour, ink * scale}; }
 };
+
+// ---------------------------------------------------------------------------------------------
+// Body shapes
+
+// An arm landmark: the shoulder is its pivot, the arm's radius the pivot's distance from the
+// rectangle's top, and the paw sits in the opposite bottom corner.
+struct Arm {
+    Vec shoulder, paw;
+    double r;
+    bool onRight;  // the figure's right arm (on the screen's left)
+};
+Arm armOf(const Mark& m);
+// The arm as one shape: a limb from the shoulder thickening to a round paw.
+Shape armShape(const Arm& a, double thinning = 0.86);
+// A pear: narrower at the top (`shoulders` of the width), widest low down, filling `m`.
+Shape pear(const Mark& m, double shoulders = 0.72);
+// A tube along the smooth curve through `spine`, its radius running from `r0` at the first point
+// to `r1` at the last, with round ends: trunks and tails.
+Shape taperedTube(const std::vector<Vec>& spine, double r0, double r1);
+// A smooth closed shape through points given as fractions of `m`, mirrored left-right if `flip`.
+Shape blobIn(const Mark& m, const std::vector<Vec>& uv, bool flip = false, double tension = 1);
+
+// The usual limbs and body, in a theme's colours. A foot: a rounded paw filling `m` with two toe
+// lines and, if `pad` is opaque, a pad. An arm: the limb with its paw in `paw`, two finger lines.
+// A body: a pear in "body" with the belly patch in "belly" and daddy's bow tie.
+void paw(Canvas& c, const Mark& m, Colour fur, Colour pad, const Pen& pen);
+void arm(Canvas& c, const Mark& m, Colour fur, Colour paw, const Pen& pen);
+void body(Canvas& c, const Skeleton& s, Colour fur, Colour belly, Colour bowTie, const Pen& pen);
 
 // ---------------------------------------------------------------------------------------------
 // Faces
@@ -112,6 +136,8 @@ void cap(Canvas& c, const Mark& m, Colour crown, Colour brim, const Pen& pen);
 void bow(Canvas& c, const Mark& m, Colour colour, const Pen& pen);
 // The baby's single curl of hair (or fur) rising from the bottom of `m`.
 void curl(Canvas& c, const Mark& m, Colour colour, const Pen& pen);
+// Brother's freckles: three small dots round `at`.
+void freckles(Canvas& c, Vec at, double size, Colour colour = Colour::hex(0xc98a6a));
 // A baby's pacifier, filling `m`: the shield over the mouth and the ring in front of it.
 void pacifier(Canvas& c, const Mark& m, Colour shield, Colour ring, const Pen& pen);
 
@@ -126,14 +152,13 @@ struct ThemeArt {
     int theme = -1;
     std::function<void(Canvas&, const Skeleton&, const std::string& file, const Pen&)> part;
     std::function<std::vector<std::string>(int member)> fingerParts;
-    // Frame pictures of a member's parts: base part file -> its other frames.
-    std::function<std::map<std::string, std::vector<std::string>>(int member)> frames;
     Colour sleeve, belly, cuff;
 };
 
-// Declares every part picture and frame of the theme's five puppets, and its five finger
-// puppets, each drawn at exactly its box's size. A picture whose shape reaches its edge fails the
-// job: a part cut by its picture edge is a layout bug.
+// Declares every part picture and frame (as the game's rig lists them) of the theme's five
+// puppets, and its five finger puppets, each drawn at exactly its box's size. A picture whose
+// shape reaches its edge fails the job: a part cut by its picture edge is a layout bug. Defined
+// with the generators (assets/puppets_animals_b.cpp), where the puppets' layouts are read.
 void declareTheme(Registry& r, const ThemeArt& art);
 
 // Fails with a message naming `what` if any pixel of the canvas's outermost ring is not

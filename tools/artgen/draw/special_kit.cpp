@@ -53,6 +53,21 @@ void lash(Canvas& c, Vec from, Vec dir, double length, double width, Colour colo
 
 }  // namespace
 
+Box paintedBounds(const Box& area, const std::function<void(Canvas&)>& draw) {
+    const int w = int(std::ceil(area.width())), h = int(std::ceil(area.height()));
+    Canvas c(w, h);
+    cairo_translate(c.cr(), -area.x0, -area.y0);
+    draw(c);
+    Box b{1e9, 1e9, -1e9, -1e9};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.alphaAt(x, y) > 0) {
+                b.x0 = std::min(b.x0, area.x0 + x), b.x1 = std::max(b.x1, area.x0 + x + 1);
+                b.y0 = std::min(b.y0, area.y0 + y), b.y1 = std::max(b.y1, area.y0 + y + 1);
+            }
+    return b;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Eyes
 
@@ -61,6 +76,10 @@ void puppetEye(Canvas& c, Vec at, double r, double open, const EyeLook& look, do
     const double lashWidth = look.ink * 0.85, lashLength = r * 0.42;
     open = std::clamp(open, 0.0, 1.0);
     if (open <= 0.001) {
+        if (look.shutter) {
+            const Shape lidShape = ellipse(at, look.sclera ? r * 0.9 : r, r);
+            toon(c, lidShape, Toon(look.lid).shadow(0.12).noGlint().outline(ink));
+        }
         // Shut happy: an arch, thicker than the outline so it reads when small.
         const Vec a{at.x - r * 0.85, at.y - r * 0.1}, b{at.x + r * 0.85, at.y - r * 0.1};
         stroke(c, curve({a, {at.x, at.y + r * 0.45}, b}), ink.colour, std::max(look.ink * 1.35, r * 0.22));
@@ -115,7 +134,7 @@ void puppetEye(Canvas& c, Vec at, double r, double open, const EyeLook& look, do
 // ---------------------------------------------------------------------------------------------
 // Bodies
 
-Shape egg(Vec bottom, double halfWidth, double height, double widest, double narrow) {
+std::vector<Vec> eggPoints(Vec bottom, double halfWidth, double height, double widest, double narrow) {
     const double yc = bottom.y + widest * height, low = widest * height, up = (1 - widest) * height;
     std::vector<Vec> p;
     const int n = 28;
@@ -124,11 +143,27 @@ Shape egg(Vec bottom, double halfWidth, double height, double widest, double nar
         const double x = halfWidth * std::cos(t) * (s > 0 ? 1 - narrow * s : 1);
         p.push_back({bottom.x + x, yc + (s > 0 ? up : low) * s});
     }
-    return blob(p);
+    return p;
+}
+
+Shape egg(Vec bottom, double halfWidth, double height, double widest, double narrow) {
+    return blob(eggPoints(bottom, halfWidth, height, widest, narrow));
 }
 
 Shape fur(const std::vector<Vec>& controls, double tuft, Rng& rng) {
-    return foliage(controls, tuft, rng, 0.2);
+    // One soft pointed tuft per stretch of the ring, each leaning a little the same way round.
+    const std::vector<Vec> ring = ringAlong(controls, tuft, rng, 0.3);
+    std::vector<Vec> points;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Vec a = ring[i], b = ring[(i + 1) % ring.size()];
+        const Vec d = b - a;
+        const double l = std::hypot(d.x, d.y);
+        if (l <= 0) continue;
+        const Vec along = d * (1 / l), out{along.y, -along.x};
+        points.push_back(a);
+        points.push_back(a + d * 0.55 + out * (l * 0.34 * rng.uniform(0.8, 1.2)) + along * (l * 0.12));
+    }
+    return roundedPolygon(points, tuft * 0.16);
 }
 
 Shape limb(const std::vector<Vec>& points, double radius) {

@@ -5,6 +5,7 @@
 // reads the same on a 1000-point puppet and on a 250-pixel finger picture.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "draw/color.h"
@@ -14,6 +15,11 @@
 namespace artgen::special {
 
 inline Ink inkOf(double width) { return {palette::ink, width}; }
+
+// The box of the pixels `draw` paints, in its own coordinates, looked for within `area` (drawn at
+// one pixel per unit); empty (x0 > x1) when it paints nothing there. For fitting a drawing into a
+// smaller picture.
+Box paintedBounds(const Box& area, const std::function<void(Canvas&)>& draw);
 
 // ---------------------------------------------------------------------------------------------
 // Eyes
@@ -25,6 +31,7 @@ struct EyeLook {
     double ink = 7;
     int lashes = 0;                   // lashes on the outer corner (mommy, sister)
     Vec look{0, 0};                   // -1..1: where the iris sits off centre
+    bool shutter = false;             // shut, the lid covers the whole eye (a robot's shutter)
 };
 
 // An eye of radius `r` centred at `at`: `open` 1 is wide open, 0 a happy closed arch, in between
@@ -38,6 +45,8 @@ void puppetEye(Canvas& c, Vec at, double r, double open, const EyeLook& look, do
 // A smooth egg standing on `bottom`: `halfWidth` at its widest (`widest` of the height up), the
 // upper part narrowing by `narrow` (0..0.5) toward the top.
 Shape egg(Vec bottom, double halfWidth, double height, double widest = 0.4, double narrow = 0.1);
+// The points egg() draws its curve through, counter-clockwise from the bottom.
+std::vector<Vec> eggPoints(Vec bottom, double halfWidth, double height, double widest = 0.4, double narrow = 0.1);
 
 // A furry outline round the smooth shape through `controls`: small tufts about `tuft` wide.
 Shape fur(const std::vector<Vec>& controls, double tuft, Rng& rng);

@@ -73,13 +73,22 @@ InkBox inkBox(cairo_t* cr, const std::vector<cairo_glyph_t>& glyphs, const TextS
 
 }  // namespace
 
-TextSize measureText(const std::string& text, const TextStyle& style) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+// The ink box of a line, laid out as drawText lays it out (y-down glyphs under a y-up canvas), on an
+// unbounded recording surface: a small or clipped surface makes cairo drop the glyphs that fall
+// outside it, so long lines would measure short.
+InkBox unboundedInkBox(const std::string& text, const TextStyle& style) {
+    cairo_surface_t* s = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, 1, -1);
     const auto glyphs = layout(cr, text, style);
     const InkBox b = inkBox(cr, glyphs, style);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
+    return b;
+}
+
+TextSize measureText(const std::string& text, const TextStyle& style) {
+    const InkBox b = unboundedInkBox(text, style);
     return {b.x1 - b.x0, b.y1 - b.y0};
 }
 
@@ -89,7 +98,7 @@ void drawText(Canvas& c, const std::string& text, Vec centre, const TextStyle& s
         cairo_translate(cr, centre.x, centre.y);
         cairo_scale(cr, 1, -1);  // glyphs are laid out y-down
         auto glyphs = layout(cr, text, style);
-        const InkBox b = inkBox(cr, glyphs, style);
+        const InkBox b = unboundedInkBox(text, style);
         const double dx = -(b.x0 + b.x1) / 2, dy = -(b.y0 + b.y1) / 2;
         for (auto& g : glyphs) g.x += dx, g.y += dy;
         const double top = b.y0 + dy, bottom = b.y1 + dy;

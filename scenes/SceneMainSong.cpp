@@ -1,0 +1,479 @@
+#include "scenes/SceneMainSong.h"
+
+#include "app/GlobalVar.h"
+#include "app/SceneFactory.h"
+#include "app/SceneRegistry.h"
+#include "app/SoundSetting.h"
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/services.h"
+#include "engine/core/stage.h"
+#include "scenes/SceneMenu.h"
+
+using namespace eng;
+using namespace song;
+
+namespace {
+
+SpritePtr place(const Placed& p) {
+    auto s = Sprite::create(p.picture);
+    s->setPosition(p.position);
+    return s;
+}
+
+ImageButtonPtr button(const Placed& p, ButtonCallback cb) {
+    auto b = ImageButton::create(p.picture, kPressedTint, std::move(cb));
+    b->setPosition(p.position);
+    return b;
+}
+
+// A wing beat: six frames, each the whole picture at the sprite's size.
+ActionPtr wings(const char* const (&files)[6], Size size) {
+    std::vector<SpriteFrame> frames;
+    for (const char* f : files) frames.push_back(SpriteFrame::fromFile(f, Rect(0, 0, size.width, size.height)));
+    return act::animate(frames, kWingFrameSeconds);
+}
+
+}  // namespace
+
+ScenePtr SceneMainSong::createScene() { return createSceneOf<SceneMainSong>("SceneMainSong"); }
+
+bool SceneMainSong::init() {
+    if (!Layer::init()) return false;
+    gridOpen_ = gridTouch_ = pressed_ = false;
+    initSrc();
+    buildButtons();
+    buildThumbnails();
+    buildStage();
+    buildHand();
+
+    touchEnabled_ = false;
+    auto listener = TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
+    addTouchListener(listener);
+
+    opening();
+    if (GlobalVar::MAIN_SONG == 2) AnimasiButton();
+    else startAnimation();
+    pagingEnabled_ = false;
+    page_ = 0;
+    return true;
+}
+
+void SceneMainSong::initSrc() {
+    cloudReady_ = treeReady_ = flowerReady_ = birdReady_ = beeReady_ = true;
+    for (int t = 0; t < themes::kThemeCount; ++t)
+        for (int m = 0; m < themes::kMemberCount; ++m) fingerPictures_[t * themes::kMemberCount + m] = themes::fingerPicture(t, m);
+}
+
+const std::string& SceneMainSong::fingerPicture(int theme, int member) const {
+    // A theme outside the table shows the human family's finger rather than reading past it.
+    if (!themes::isTheme(theme)) theme = 0;
+    return fingerPictures_[theme * themes::kMemberCount + member];
+}
+
+// Building -------------------------------------------------------------------------------------------
+
+void SceneMainSong::buildButtons() {
+    auto cb = [this](Button* b) { defaultButtonCallback(b); };
+    home_ = button(kHome, cb);
+    gridButton_ = button(kGridButton, cb);
+    previousPage_ = button(kPreviousPage, cb);
+    nextPage_ = button(kNextPage, cb);
+    previousPage_->setVisible(false);
+    nextPage_->setVisible(false);
+    addChild(ButtonGroup::create({home_, gridButton_, previousPage_, nextPage_}), kButtonsZ);
+}
+
+void SceneMainSong::buildThumbnails() {
+    for (int i = 0; i < kThumbnails; ++i) {
+        thumbnailThemes_[i] = themes::kGridThemes[i];
+        thumbnails_[i] = Sprite::create(themes::gridThumbnailPicture(thumbnailThemes_[i]));
+        thumbnails_[i]->setPosition(gridPosition(i) - Vec2{3 * kPageWidth, 0});
+        thumbnails_[i]->setVisible(false);
+        addChild(thumbnails_[i], kDecorZ);
+    }
+}
+
+void SceneMainSong::buildStage() {
+    sky_ = place(kSky);
+    sky_->setAnchorPoint({0.5, 1});
+    addChild(sky_);
+    for (int i = 0; i < 3; ++i) {
+        clouds_[i] = Sprite::create(kCloudPicture);
+        clouds_[i]->setPosition(kClouds[i].position);
+        clouds_[i]->setScale(kClouds[i].scale);
+        addChild(clouds_[i]);
+    }
+    for (int i = 0; i < kRainbowBands; ++i) {
+        rainbow_[i] = Sprite::create("img/ui/rainbow/" + std::to_string(i + 1) + ".png");
+        rainbow_[i]->setPosition(kRainbowAt);
+        rainbow_[i]->setOpacity(0);
+        addChild(rainbow_[i]);
+    }
+    mountain_ = place(kMountain);
+    land_ = place(kLand);
+    land_->setAnchorPoint({0.5, 0});
+    tree1_ = Sprite::create(kTreePicture);
+    tree1_->setPosition(kTree1);
+    tree3_ = Sprite::create(kTreePicture);
+    tree3_->setPosition(kTree3);
+    tree2_ = Sprite::create(kTreePicture);
+    tree2_->setPosition(kTree2);
+    bird_ = place(kBird);
+    for (auto& s : {mountain_, land_, tree1_, tree3_, tree2_, bird_}) addChild(s);
+    flower_ = place(kFlower);
+    flower_->setAnchorPoint(kFlowerAnchor);
+    flower_->setScale(kFlowerScale);
+    bee_ = place(kBee);
+    bee_->setFlippedX(true);
+    addChild(flower_, kDecorZ);
+    addChild(bee_, kDecorZ);
+
+    for (int i = 0; i < 3; ++i)
+        clouds_[i]->runAction(act::repeatForever(
+            act::sequence({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kClouds[i].position)})));
+}
+
+void SceneMainSong::buildHand() {
+    hand_ = place(kHand);
+    hand_->setAnchorPoint({0.5, 0});
+    for (int m = 0; m < themes::kMemberCount; ++m) {
+        auto finger = Sprite::create(fingerPicture(GlobalVar::IDX_FINGER[m], m));
+        finger->setPosition(kFingers[m].position);
+        finger->setRotation(kFingers[m].rotation);
+        finger->setVisible(false);
+        hand_->addChild(finger, 0, m);
+    }
+    hand_->setScale(0);
+    addChild(hand_, kHandZ, kHandTag);
+}
+
+// The show -------------------------------------------------------------------------------------------
+
+void SceneMainSong::closing() const { stopBackgroundMusic(); }
+
+void SceneMainSong::startAnimation() {
+    if (auto* a = services().audio) {
+        a->stopBackgroundMusic();
+        a->setBackgroundMusicVolume(kSongVolume);
+        a->playBackgroundMusic(kSong, false);
+    }
+    runAction(act::sequence({
+        act::delay(kIntroSeconds), act::callFunc([this] { animDaddy(); }),
+        act::delay(kVerseSeconds), act::callFunc([this] { animMommy(); }),
+        act::delay(kVerseSeconds), act::callFunc([this] { animBrother(); }),
+        act::delay(kVerseSeconds), act::callFunc([this] { animSister(); }),
+        act::delay(kVerseSeconds), act::callFunc([this] { animBaby(); }),
+        act::delay(kVerseSeconds), act::callFunc([this] { animAll(); }),
+        act::delay(kEndingSeconds), act::callFunc([this] { AnimasiButton(); }),
+    }));
+    // The family on stage, silent, swaying, until the first verse.
+    for (int m = 0; m < themes::kMemberCount; ++m) {
+        auto p = familyPuppet(m, {kFamilyX[m], -800});
+        p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], 200}), familySway(), act::moveBy(0.5, {0, -1400})}));
+        addChild(p);
+    }
+}
+
+SpritePtr SceneMainSong::familyPuppet(int member, Vec2 start) {
+    auto p = generator_.getCharacter(member);
+    if (Node* mouth = p->getChildByTag(2)) mouth->stopActionByTag(1);
+    p->setTag(member);
+    p->setAnchorPoint({0.5, 0});
+    p->setScale(kFamilyScale);
+    p->setPosition(start);
+    return p;
+}
+
+ActionPtr SceneMainSong::familySway() const {
+    return act::sequence({act::rotateBy(1, 10), act::rotateBy(2, -20), act::rotateBy(2, 20), act::rotateBy(2, -20),
+                          act::rotateBy(1, 10)});
+}
+
+void SceneMainSong::removeChildrenTagged(int tag) {
+    while (Node* n = getChildByTag(tag)) n->removeFromParent();
+}
+
+void SceneMainSong::showLine(const char* picture, Vec2 at) {
+    removeChildrenTagged(kLineTag);
+    auto line = Sprite::create(picture);
+    line->setPosition(at);
+    addChild(line, kLineZ, kLineTag);
+}
+
+void SceneMainSong::verse(int member) {
+    if (member == themes::DADDY) {
+        // One child of each tag 0 to 4: the intro family (drawn before the hand, which is tagged 2 too).
+        for (int tag = 0; tag < themes::kMemberCount; ++tag)
+            if (Node* n = getChildByTag(tag)) n->removeFromParent();
+    } else {
+        if (Node* n = getChildByTag(kLineTag)) n->removeFromParent();
+        if (Node* n = getChildByTag(kVersePuppetTag)) n->removeFromParent();
+    }
+    verseMember_ = member;
+    showLine(kVerseLines[member], kLineAt);
+
+    auto puppet = generator_.getCharacter(member);
+    puppet->setTag(kVersePuppetTag);
+    puppet->setAnchorPoint({0.5, 0});
+    puppet->setPosition(kVerseStart);
+    void (SceneMainSong::*hereOf[5])() = {&SceneMainSong::animDaddyHere, &SceneMainSong::animMommyHere,
+                                          &SceneMainSong::animBrotherHere, &SceneMainSong::animSisterHere,
+                                          &SceneMainSong::animBabyHere};
+    auto hereCall = hereOf[member];
+    puppet->runAction(act::sequence({
+        act::moveTo(0.5, kVerseStage),
+        act::callFunc([this] { bTouchF(); }),
+        act::delay(kVerseDelays[member].d1),
+        act::callFunc([this, hereCall] { (this->*hereCall)(); }),
+        act::delay(kVerseDelays[member].d2),
+        act::moveTo(0.5, kVerseStart),
+    }));
+    addChild(puppet);
+}
+
+void SceneMainSong::here(int member) {
+    showLine(kHereLine, kLineAt);
+    for (int m = 0; m < themes::kMemberCount; ++m) hand_->getChildByTag(m)->setVisible(m == member);
+    const double wiggle = member == themes::BABY ? 1.6 : 2.0;
+    hand_->runAction(act::sequence({act::easeBackOut(act::scaleTo(0.5, 1)), act::rotateBy(0.8, 10),
+                                    act::rotateBy(wiggle, -20), act::rotateBy(0.8, 10),
+                                    act::easeBackIn(act::scaleTo(0.5, 0))}));
+}
+
+void SceneMainSong::animAll() {
+    for (int m = 0; m < themes::kMemberCount; ++m) hand_->getChildByTag(m)->setVisible(true);
+    showLine(kEndLine, kEndLineAt);
+    Node* line = getChildByTag(kLineTag);
+    line->setOpacity(0);
+    line->runAction(act::fadeIn(3));
+    hand_->setScale(0);
+    hand_->setPosition(kHandInEnding);
+    hand_->runAction(act::sequence({act::delay(0.5), act::easeBackOut(act::scaleTo(0.5, 0.8)), familySway(),
+                                    act::easeBackIn(act::scaleTo(0.5, 0))}));
+    for (int m = 0; m < themes::kMemberCount; ++m) {
+        auto p = familyPuppet(m, {kFamilyX[m], -720});
+        p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], 80}), familySway(), act::moveBy(0.5, {0, -1400}),
+                                    act::removeSelf()}));
+        addChild(p);
+    }
+}
+
+void SceneMainSong::AnimasiButton() {
+    if (GlobalVar::MAIN_SONG == 2) {
+        GlobalVar::MAIN_SONG = 0;  // the music that was playing goes on
+    } else {
+        stopBackgroundMusic();
+        if (isSoundOn()) playBackgroundLoop();
+    }
+    gridOpen_ = true;
+    for (int tag : {kLineTag, kVersePuppetTag, kHandTag, 0, 3, 4}) removeChildrenTagged(tag);
+    if (GlobalVar::MAIN_SONG == 0) gridButton_->setVisible(false);
+    stopAllActions();
+    showLine(kGridTitle, kGridTitleAt);
+    for (int i = 0; i < kThumbnails; ++i) {
+        thumbnails_[i]->setVisible(true);
+        thumbnails_[i]->runAction(act::moveTo(kGridFlyIn, gridPosition(i)));
+    }
+    nextPage_->runAction(act::sequence({act::delay(kGridFlyIn), act::show(), act::callFunc([this] { pagingEnabled_ = true; })}));
+}
+
+void SceneMainSong::animasiRainbow() {
+    for (int i = 0; i < kRainbowBands; ++i)
+        rainbow_[i]->runAction(act::sequence({act::delay(i / 7.0), act::fadeIn(1), act::delay(2), act::fadeOut(1)}));
+}
+
+// Touches --------------------------------------------------------------------------------------------
+
+bool SceneMainSong::onTouchBegan(const Touch& t) {
+    const Vec2 p = t.getLocation();
+    addChild(GlobalVar::particleEffect(p, 1), kParticlesZ);
+
+    if (gridOpen_) {
+        gridTouch_ = true;
+        touchStart_ = p;
+        for (int i = 0; i < kThumbnails; ++i)
+            if (thumbnails_[i]->getBoundingBox().containsPoint(p)) {
+                selected_ = i;
+                pressed_ = true;
+                thumbnails_[i]->setColor(kPressedTintGrey);
+            }
+    }
+    if (touchEnabled_) {
+        Node* puppet = getChildByTag(kVersePuppetTag);
+        if (puppet && puppet->getBoundingBox().containsPoint(p)) {
+            touchEnabled_ = false;
+            reactPuppet(puppet);
+        }
+    }
+    if (cloudReady_) {
+        for (int i = 0; i < 3; ++i) {
+            if (!clouds_[i]->getBoundingBox().containsPoint(p)) continue;
+            cloudReady_ = false;
+            clouds_[i]->runAction(act::sequence({act::scaleTo(0.2, kClouds[i].smallScale), act::scaleTo(0.2, kClouds[i].scale),
+                                                 act::callFunc([this] { animasiRainbow(); }), act::delay(5),
+                                                 act::callFunc([this] { bCloudF(); })}));
+            break;
+        }
+    }
+    if (treeReady_) {
+        if (tree1_->getBoundingBox().containsPoint(p) || tree2_->getBoundingBox().containsPoint(p) ||
+            tree3_->getBoundingBox().containsPoint(p)) {
+            treeReady_ = false;
+            shakeTrees();
+            if (bird_->getPosition() == kBird.position) flyBird();
+        } else if (birdReady_ && bird_->getBoundingBox().containsPoint(p)) {
+            birdReady_ = false;
+            bird_->runAction(act::sequence({act::jumpBy(0.6, {0, 0}, 150, 1), act::callFunc([this] { bBirdF(); })}));
+        }
+    }
+    if (flowerReady_ && flower_->getBoundingBox().containsPoint(p)) {
+        flowerReady_ = false;
+        flower_->runAction(act::sequence({act::rotateBy(0.8, -20), act::rotateBy(1.2, 30), act::rotateBy(1.2, -30),
+                                          act::rotateBy(0.8, 20)}));
+        visitBee();
+    }
+    if (beeReady_ && bee_->getBoundingBox().containsPoint(p)) {
+        if (bee_->isFlippedX()) {
+            sendBeeHome();
+        } else {
+            beeReady_ = false;
+            bee_->runAction(act::sequence({act::jumpBy(0.6, {0, 0}, 150, 1), act::callFunc([this] { bBeeF(); })}));
+        }
+    }
+    return true;
+}
+
+void SceneMainSong::reactPuppet(Node* puppet) {
+    ActionPtr dance;
+    switch (verseMember_) {
+    case themes::DADDY: dance = act::sequence({act::rotateBy(0.5, -10), act::rotateBy(1, 20), act::rotateBy(0.5, -10)}); break;
+    case themes::MOMMY: dance = act::sequence({act::rotateBy(0.5, 10), act::rotateBy(1, -20), act::rotateBy(0.5, 10)}); break;
+    case themes::BROTHER:
+        dance = act::sequence({act::spawn({act::rotateBy(0.5, 10), act::jumpBy(0.5, {-100, 0}, 120, 1)}),
+                               act::spawn({act::rotateBy(0.5, -20), act::jumpBy(0.5, {200, 0}, 120, 1)}),
+                               act::spawn({act::rotateBy(0.5, 10), act::jumpBy(0.5, {-100, 0}, 120, 1)})});
+        break;
+    case themes::SISTER:
+        dance = act::sequence({act::spawn({act::jumpBy(1, {0, 0}, 120, 1),
+                                           act::sequence({act::rotateBy(0.5, -10), act::rotateBy(0.5, 10)})}),
+                               act::spawn({act::jumpBy(1, {0, 0}, 120, 1),
+                                           act::sequence({act::rotateBy(0.5, 10), act::rotateBy(0.5, -10)})})});
+        break;
+    default:
+        dance = act::sequence({act::jumpBy(0.6, {80, 0}, 50, 1), act::jumpBy(0.6, {80, 0}, 50, 1), act::delay(0.5),
+                               act::jumpBy(0.6, {-80, 0}, 50, 1), act::jumpBy(0.6, {-80, 0}, 50, 1)});
+        break;
+    }
+    puppet->runAction(act::sequence({dance, act::callFunc([this] { bTouchF(); })}));
+}
+
+void SceneMainSong::shakeTrees() {
+    auto shake = [](Vec2 d) { return act::repeat(act::sequence({act::moveBy(0.2, d), act::moveBy(0.2, -d)}), 4); };
+    tree1_->runAction(shake({20, 0}));
+    tree2_->runAction(shake({0, 10}));
+    tree3_->runAction(act::sequence({shake({-20, 0}), act::callFunc([this] { bTreeF(); })}));
+}
+
+void SceneMainSong::flyBird() {
+    const Size size = bird_->getContentSize();
+    bird_->runAction(act::sequence({
+        act::spawn({act::moveTo(12, kBirdTurn), act::repeat(wings(kBirdWings, size), 20)}),
+        act::flipX(true),
+        act::spawn({act::moveTo(12, kBird.position), act::repeat(wings(kBirdWings, size), 20)}),
+        act::flipX(false),
+    }));
+}
+
+void SceneMainSong::visitBee() {
+    const Size size = bee_->getContentSize();
+    bee_->runAction(act::sequence({
+        act::spawn({act::moveTo(6, kBeeAtFlower), act::repeat(wings(kBeeWings, size), 10)}),
+        act::delay(2),
+        act::spawn({act::jumpBy(1.8, {500, 200}, 100, 1), act::repeat(wings(kBeeWings, size), 3)}),
+        act::place(kBee.position),
+        act::callFunc([this] { bFloerF(); }),
+    }));
+}
+
+void SceneMainSong::sendBeeHome() {
+    bee_->setFlippedX(false);
+    bee_->stopAllActions();
+    const double d = (kBee.position.y - bee_->getPositionY()) / 1426;
+    bee_->runAction(act::sequence({
+        act::spawn({act::moveTo(6 * d, kBee.position),
+                    act::repeat(wings(kBeeWings, bee_->getContentSize()), static_cast<unsigned>(10 * d))}),
+        act::flipX(true),
+        act::callFunc([this] { bFloerF(); }),
+    }));
+}
+
+void SceneMainSong::onTouchMoved(const Touch& t) {
+    if (!gridTouch_) return;
+    const double dx = touchStart_.x - t.getLocation().x;
+    if (dx > kSwipe && pagingEnabled_) {
+        gridTouch_ = false;
+        if (page_ < 2) nextPage();
+    } else if (dx < -kSwipe && pagingEnabled_) {
+        gridTouch_ = false;
+        if (page_ > 0) previousPage();
+    }
+    if (pressed_ && (dx > kSwipe || dx < -kSwipe)) {
+        thumbnails_[selected_]->setColor(Color3B::white());
+        pressed_ = false;
+    }
+}
+
+void SceneMainSong::onTouchEnded(const Touch&) {
+    if (!gridTouch_) return;
+    gridTouch_ = false;
+    if (!pressed_) return;
+    pressed_ = false;
+    for (int& theme : GlobalVar::IDX_FINGER) theme = thumbnailThemes_[selected_];
+    Stage::getInstance()->replaceScene(createScene(), 0.5);
+}
+
+void SceneMainSong::nextPage() {
+    ++page_;
+    for (auto& th : thumbnails_) th->runAction(act::moveBy(1, {-kPageWidth, 0}));
+    previousPage_->runAction(act::sequence({act::delay(1), act::callFunc([this] {
+                                                if (page_ == 2) nextPage_->setVisible(false);
+                                                if (!previousPage_->isVisible()) previousPage_->setVisible(true);
+                                                pagingEnabled_ = true;
+                                            })}));
+}
+
+void SceneMainSong::previousPage() {
+    --page_;
+    for (auto& th : thumbnails_) th->runAction(act::moveBy(1, {kPageWidth, 0}));
+    previousPage_->runAction(act::sequence({act::delay(1), act::callFunc([this] {
+                                                if (page_ == 0) previousPage_->setVisible(false);
+                                                if (!nextPage_->isVisible()) nextPage_->setVisible(true);
+                                                pagingEnabled_ = true;
+                                            })}));
+}
+
+// Buttons --------------------------------------------------------------------------------------------
+
+void SceneMainSong::defaultButtonCallback(Button* sender) {
+    sTouch();
+    if (sender == home_.get()) {
+        closing();
+        Stage::getInstance()->replaceScene(SceneMenu::createScene(), 0.2);
+    } else if (sender == gridButton_.get()) {
+        if (GlobalVar::MAIN_SONG != 1) {
+            AnimasiButton();
+        } else if (auto builder = createSceneByName("ScenePlay")) {
+            closing();
+            Stage::getInstance()->replaceScene(builder, 0.5);
+        }
+    } else if (sender == previousPage_.get()) {
+        if (pagingEnabled_ && page_ >= 1) previousPage();
+    } else if (sender == nextPage_.get()) {
+        if (pagingEnabled_ && page_ <= 1) nextPage();
+    }
+}

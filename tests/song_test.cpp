@@ -1,0 +1,201 @@
+// The song show on the headless runner: the timeline at its key instants, the three entries, the
+// here moment, the decor reactions and their busy flags, the bee's early return, the grid's swipe
+// rule, paging and picking a theme.
+#include <gtest/gtest.h>
+
+#include "app/GlobalVar.h"
+#include "scenes/SceneMainSong.h"
+#include "scenes/SongLayout.h"
+#include "test_support.h"
+
+using namespace song;
+
+namespace {
+
+class Song : public ::testing::Test {
+protected:
+    std::unique_ptr<qa::Harness> h;
+    void start(int mainSong, int theme = 0) {
+        for (int& t : GlobalVar::IDX_FINGER) t = theme;
+        GlobalVar::MAIN_SONG = mainSong;
+        h = startGame("SceneMainSong");
+    }
+    SceneMainSong* scene() const { return dynamic_cast<SceneMainSong*>(h->layer()); }
+    eng::Node* tagged(int tag) const { return h->layer()->getChildByTag(tag); }
+    std::string picture(const eng::Node* n) const {
+        nlohmann::json j = nlohmann::json::object();
+        n->describe(j);
+        return j.value("picture", "");
+    }
+    void tapAt(eng::Vec2 p) {
+        h->tap(p.x, p.y);
+        h->step();
+    }
+};
+
+TEST_F(Song, FromTheMenuTheShowRunsItsTimeline) {
+    start(0);
+    auto music = h->trace().eventsNamed("music");
+    ASSERT_GE(music.size(), 3u);
+    EXPECT_EQ(music[0]["op"], "stop");
+    EXPECT_EQ(music[1]["value"], 0.8);
+    EXPECT_EQ(music[2]["path"], "snd/mobbity.mp3");
+    EXPECT_EQ(music[2]["loop"], false);
+    h->runUntil(9.4);
+    for (int m = 0; m < 5; ++m) ASSERT_NE(tagged(m), nullptr) << m;
+    EXPECT_EQ(tagged(0)->getChildByTag(2)->getNumberOfRunningActions(), 0u);  // silent in the intro
+    h->runUntil(9.5 + kOneFrame);
+    EXPECT_EQ(tagged(0), nullptr);
+    ASSERT_NE(tagged(1), nullptr);
+    EXPECT_EQ(picture(tagged(123)), "img/ui/lyric1.png");
+    EXPECT_EQ(scene()->currentVerseMember(), 0);
+    h->runUntil(14.5 + kOneFrame);  // the here moment: d1 after the rise
+    EXPECT_EQ(picture(tagged(123)), "img/ui/lyric6.png");
+    eng::Node* hand = tagged(2);
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(hand->getChildByTag(m)->isVisible(), m == 0);
+    EXPECT_EQ(picture(hand->getChildByTag(0)), "img/finger/human/daddy.png");
+    h->runUntil(18.5 + kOneFrame);
+    EXPECT_EQ(scene()->currentVerseMember(), 1);
+    EXPECT_EQ(picture(tagged(123)), "img/ui/lyric2.png");
+    h->runUntil(54.5 + kOneFrame);
+    EXPECT_EQ(picture(tagged(123)), "img/ui/lyric_end.png");
+    for (int m = 0; m < 5; ++m) EXPECT_TRUE(hand->getChildByTag(m)->isVisible());
+    h->runUntil(64.5 - 2 * kOneFrame);
+    EXPECT_FALSE(scene()->isGridOpen());
+    h->runUntil(64.5 + kOneFrame);
+    EXPECT_TRUE(scene()->isGridOpen());
+    EXPECT_EQ(picture(tagged(123)), kGridTitle);
+    h->runUntil(66.5 + kOneFrame);
+    EXPECT_TRUE(scene()->isPagingEnabled());
+    EXPECT_NEAR(scene()->thumbnail(26)->getPositionX(), 5720, 1e-6);
+    EXPECT_NEAR(scene()->thumbnail(26)->getPositionY(), 388, 1e-6);
+    EXPECT_TRUE(h->platform().missingPictures().empty());
+}
+
+TEST_F(Song, TheBabysHereWiggleIsShorter) {
+    start(0);
+    h->runUntil(50.5);  // the baby's here moment begins (45.5 + 0.5 + 4.0)
+    eng::Node* hand = tagged(2);
+    h->runUntil(50.5 + 0.5 + 0.8 + 1.6 + 0.8 + 0.5 + 2 * kOneFrame);
+    EXPECT_NEAR(hand->getScale(), 0, 1e-9);
+    EXPECT_NEAR(hand->getRotation(), 0, 1e-9);
+}
+
+TEST_F(Song, FromTheCatalogueTheGridOpensAtOnceAndTheMusicGoesOn) {
+    start(2);
+    EXPECT_EQ(GlobalVar::MAIN_SONG, 0);
+    EXPECT_TRUE(scene()->isGridOpen());
+    EXPECT_TRUE(h->trace().eventsNamed("music").empty());
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(tagged(m), nullptr);
+    h->runFor(3);
+    EXPECT_TRUE(scene()->isPagingEnabled());
+}
+
+TEST_F(Song, TheGridsSwipeRuleAndAPickedThemeForTheWholeFamily) {
+    start(2);
+    h->runFor(2.2);
+    // 41 points sideways cancel the press and turn the page.
+    const eng::Vec2 first = gridPosition(0);
+    h->down(first.x, first.y);
+    h->move(first.x - 41, first.y);
+    h->up(first.x - 41, first.y);
+    h->runFor(1.1);
+    EXPECT_EQ(scene()->page(), 1);
+    EXPECT_FALSE(h->stage().isInTransition());
+    // Exactly 40 points and a long vertical drag keep the press: thumbnail 9 (theme 14) is picked.
+    const eng::Vec2 ninth = gridPosition(9) - eng::Vec2{kPageWidth, 0};
+    h->down(ninth.x, ninth.y);
+    h->move(ninth.x - 40, ninth.y + 300);
+    EXPECT_EQ(scene()->page(), 1);
+    h->up(ninth.x - 40, ninth.y + 300);
+    ASSERT_TRUE(h->stage().isInTransition());
+    for (int t : GlobalVar::IDX_FINGER) EXPECT_EQ(t, 14);
+    h->runFor(1);
+    EXPECT_FALSE(scene()->isGridOpen());  // the new scene plays the song
+}
+
+TEST_F(Song, PagesTurnWithinTheirBounds) {
+    start(2);
+    eng::Node* next = nullptr;
+    eng::Node* previous = nullptr;
+    for (const auto& c : h->layer()->getChildren())
+        if (auto* g = dynamic_cast<eng::ButtonGroup*>(c.get())) {
+            previous = g->getChildren()[2].get();
+            next = g->getChildren()[3].get();
+        }
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->isVisible());
+    h->runFor(2 + kOneFrame);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_FALSE(previous->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        tapAt(kNextPage.position);
+        h->runFor(1.1);
+    }
+    EXPECT_EQ(scene()->page(), 2);
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_TRUE(previous->isVisible());
+    EXPECT_NEAR(scene()->thumbnail(26)->getPositionX(), 5720 - 2 * kPageWidth, 1e-6);
+    tapAt(kPreviousPage.position);
+    h->runFor(1.1);
+    EXPECT_EQ(scene()->page(), 1);
+    EXPECT_TRUE(next->isVisible());
+}
+
+// The decor is tested during the show: on the grid, a tap on a thumbnail would pick it.
+TEST_F(Song, TheFlowerCallsTheBeeOnceAndATapSendsItHomeInSixSeconds) {
+    start(0);
+    eng::Node* flower = nullptr;
+    eng::Node* bee = nullptr;
+    for (const auto& c : h->layer()->getChildren()) {
+        if (picture(c.get()) == kFlower.picture) flower = c.get();
+        if (picture(c.get()).rfind("img/ui/bee/", 0) == 0) bee = c.get();
+    }
+    ASSERT_NE(flower, nullptr);
+    ASSERT_NE(bee, nullptr);
+    const eng::Rect box = flower->getBoundingBox();
+    tapAt({box.midX(), box.midY()});
+    tapAt({box.midX(), box.midY()});  // the bee is already on its way: nothing new
+    h->runFor(6.1);
+    EXPECT_NEAR(bee->getPositionX(), kBeeAtFlower.x, 1e-6);
+    EXPECT_NEAR(bee->getPositionY(), kBeeAtFlower.y, 1e-6);
+    const double start = h->time();
+    tapAt(bee->getPosition());
+    EXPECT_FALSE(static_cast<eng::Sprite*>(bee)->isFlippedX());
+    h->runUntil(start + 6 - kOneFrame);
+    EXPECT_NE(bee->getPosition(), kBee.position);
+    h->runUntil(start + 6 + 2 * kOneFrame);
+    EXPECT_EQ(bee->getPosition(), kBee.position);
+    EXPECT_TRUE(static_cast<eng::Sprite*>(bee)->isFlippedX());
+    // The flower is ready again: a new tap sends the bee again.
+    tapAt({box.midX(), box.midY()});
+    h->runFor(1);
+    EXPECT_NE(bee->getPosition(), kBee.position);
+}
+
+TEST_F(Song, TreesShakeOnceAndSendTheBirdOnlyFromRest) {
+    start(0);
+    eng::Node* bird = nullptr;
+    std::vector<eng::Node*> trees;
+    for (const auto& c : h->layer()->getChildren()) {
+        if (picture(c.get()) == kBird.picture) bird = c.get();
+        if (picture(c.get()) == kTreePicture) trees.push_back(c.get());
+    }
+    ASSERT_NE(bird, nullptr);
+    ASSERT_EQ(trees.size(), 3u);
+    tapAt(trees[0]->getPosition());
+    h->runFor(0.3);
+    EXPECT_NE(bird->getPosition(), kBird.position);
+    tapAt(trees[0]->getPosition());  // busy: nothing
+    h->runFor(1.6);
+    for (eng::Node* t : trees) EXPECT_TRUE(t->getPosition() == kTree1 || t->getPosition() == kTree2 || t->getPosition() == kTree3);
+    const eng::Vec2 flying = bird->getPosition();
+    tapAt(trees[0]->getPosition());  // shakes, the flight goes on
+    h->runFor(0.1);
+    EXPECT_NE(trees[0]->getPosition(), kTree1);
+    EXPECT_NE(bird->getPosition(), flying);
+    h->runFor(24);
+    EXPECT_EQ(bird->getPosition(), kBird.position);
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The song show's stage, hand and lines as generated (assets/song_*.cpp, assets/hand.cpp) against
+// the places the song scene shows them: the art's idea of the layout is the scene's, the layers
+// meet where they overlap (the rainbow's cut feet and the mountains' foot stay hidden, the trees
+// stand on the meadow), the finger puppets sit like caps on the hand's fingertips, the bee lands
+// on the bloom, the lines keep clear of the home button, and no sprite is cut by its edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "draw/canvas.h"
+#include "draw/stage_kit.h"
+#include "framework/registry.h"
+#include "scenes/SongLayout.h"
+
+using namespace artgen;
+namespace st = artgen::stage;
+
+namespace {
+
+bool ours(const std::string& path) {
+    for (const char* p : {"img/ui/bgSky", "img/ui/awan", "img/ui/rainbow/", "img/ui/bgMountain", "img/ui/bgLand",
+                          "img/ui/tree", "img/ui/bird/", "img/ui/flower", "img/ui/bee/", "img/hand.png",
+                          "img/ui/lyric", "img/ui/thumbnail/grid/title", "img/ui/button_grid", "img/ui/prev3",
+                          "img/ui/next3"})
+        if (path.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+// The stage's pictures, made once in memory by the pack's own jobs.
+const Canvas& picture(const std::string& path) {
+    static std::map<std::string, std::unique_ptr<Canvas>> all;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const Job& job : allAssets().jobs()) {
+            if (job.paths.empty() || !ours(job.paths.front())) continue;
+            Output out;
+            job.make(out);
+            for (const auto& [p, bytes] : out.files()) all[p] = Canvas::fromPng(bytes);
+        }
+    });
+    auto it = all.find(path);
+    if (it == all.end()) throw std::runtime_error("no picture " + path);
+    return *it->second;
+}
+
+// The alpha a picture placed by `anchor` at `at` (scaled by `scale`) shows at a screen point.
+int alphaOnScreen(const Canvas& c, Vec at, Vec anchor, Vec screen, double scale = 1) {
+    const double x = anchor.x * c.width() + (screen.x - at.x) / scale;
+    const double y = anchor.y * c.height() + (screen.y - at.y) / scale;
+    return c.alphaAt(int(std::floor(x)), int(std::floor(y)));
+}
+
+int alphaOnScreen(const Canvas& c, const st::Spot& s, Vec screen) {
+    return alphaOnScreen(c, s.at, s.anchor, screen, s.scale);
+}
+
+// How many border pixels are more than faintly covered.
+int touchingEdges(const Canvas& c, bool bottom = true) {
+    int n = 0;
+    for (int x = 0; x < c.width(); ++x) n += c.alphaAt(x, c.height() - 1) > 8 || (bottom && c.alphaAt(x, 0) > 8);
+    for (int y = 0; y < c.height(); ++y) n += c.alphaAt(0, y) > 8 || c.alphaAt(c.width() - 1, y) > 8;
+    return n;
+}
+
+Vec vec(eng::Vec2 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+TEST(StageArt, DrawsForTheScenesLayout) {
+    const struct {
+        Vec art, scene;
+        const char* what;
+    } places[] = {
+        {st::kSky.at, vec(song::kSky.position), "sky"},
+        {st::kRainbowAt, vec(song::kRainbowAt), "rainbow"},
+        {st::kMountain.at, vec(song::kMountain.position), "mountains"},
+        {st::kLand.at, vec(song::kLand.position), "meadow"},
+        {st::kTrees[0], vec(song::kTree1), "tree 1"},
+        {st::kTrees[1], vec(song::kTree3), "tree 3"},
+        {st::kTrees[2], vec(song::kTree2), "tree 2, in front"},
+        {st::kBirdRest, vec(song::kBird.position), "bird"},
+        {st::kFlower.at, vec(song::kFlower.position), "flower"},
+        {st::kFlower.anchor, vec(song::kFlowerAnchor), "flower's anchor"},
+        {st::kBeeAtFlower, vec(song::kBeeAtFlower), "bee on the flower"},
+        {st::kBeeStart, vec(song::kBee.position), "bee"},
+        {st::kHand.at, vec(song::kHand.position), "hand"},
+        {st::kHandInEnding, vec(song::kHandInEnding), "hand in the ending"},
+        {st::kLineAt, vec(song::kLineAt), "lines"},
+        {st::kEndLineAt, vec(song::kEndLineAt), "ending line"},
+        {st::kGridTitleAt, vec(song::kGridTitleAt), "grid title"},
+        {st::kHomeAt, vec(song::kHome.position), "home button"},
+        {st::kGridButton.at, vec(song::kGridButton.position), "grid button"},
+        {st::kPreviousPage.at, vec(song::kPreviousPage.position), "previous page"},
+        {st::kNextPage.at, vec(song::kNextPage.position), "next page"},
+    };
+    for (const auto& p : places) {
+        EXPECT_DOUBLE_EQ(p.art.x, p.scene.x) << p.what;
+        EXPECT_DOUBLE_EQ(p.art.y, p.scene.y) << p.what;
+    }
+    EXPECT_DOUBLE_EQ(st::kFlower.scale, song::kFlowerScale);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(st::kClouds[i].at.x, song::kClouds[i].position.x);
+        EXPECT_DOUBLE_EQ(st::kClouds[i].at.y, song::kClouds[i].position.y);
+        EXPECT_DOUBLE_EQ(st::kClouds[i].scale, song::kClouds[i].scale);
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(st::kFingertips[i].at.x, song::kFingers[i].position.x) << i;
+        EXPECT_DOUBLE_EQ(st::kFingertips[i].at.y, song::kFingers[i].position.y) << i;
+        EXPECT_DOUBLE_EQ(st::kFingertips[i].degrees, song::kFingers[i].rotation) << i;
+    }
+    EXPECT_EQ(st::kRainbowBands, song::kRainbowBands);
+}
+
+TEST(StageArt, BackdropLayersCoverTheScreenAndHideEachOthersEdges) {
+    const Canvas& sky = picture(st::kSky.path);
+    const Canvas& mountains = picture(st::kMountain.path);
+    const Canvas& land = picture(st::kLand.path);
+    ASSERT_EQ(sky.width(), st::kScreenW);
+    ASSERT_EQ(sky.height(), st::kScreenH);
+    for (int y = 0; y < sky.height(); y += 31)
+        for (int x = 0; x < sky.width(); x += 37) ASSERT_EQ(sky.alphaAt(x, y), 255) << x << "," << y;
+    for (int x = 0; x < st::kScreenW; x += 8) {
+        // The meadow is solid from the bottom of the screen up to its crest, and the mountains
+        // reach down behind that crest, so no sky shows between the two.
+        int crest = 0;
+        while (alphaOnScreen(land, st::kLand, {x + 0.5, crest + 1.5}) == 255) ++crest;
+        ASSERT_GT(crest, 400) << x;
+        for (int y = 0; y < crest; y += 6) ASSERT_EQ(alphaOnScreen(land, st::kLand, {x + 0.5, y + 0.5}), 255) << x << "," << y;
+        const double mountainFoot = st::kMountain.at.y - mountains.height() / 2.0;
+        EXPECT_LT(mountainFoot, crest - 40) << x;
+        for (double y = mountainFoot + 1; y < crest + 10; y += 5)
+            ASSERT_EQ(alphaOnScreen(mountains, st::kMountain, {x + 0.5, y}), 255) << x << "," << y;
+    }
+    // The rainbow's bands end in a straight cut along their pictures' bottom edge: the mountains
+    // hide it.
+    for (int band = 1; band <= st::kRainbowBands; ++band) {
+        const Canvas& b = picture("img/ui/rainbow/" + std::to_string(band) + ".png");
+        for (int x = 0; x < b.width(); ++x)
+            for (int y = 0; y < 6; ++y) {
+                if (b.alphaAt(x, y) == 0) continue;
+                const Vec screen{st::kRainbowAt.x - b.width() / 2.0 + x + 0.5, st::kRainbowAt.y - b.height() / 2.0 + y + 0.5};
+                ASSERT_EQ(alphaOnScreen(mountains, st::kMountain, screen), 255) << band << ": " << x << "," << y;
+            }
+    }
+    // Each tree's foot, the bottom middle of its picture, stands on the grass.
+    for (Vec t : st::kTrees)
+        EXPECT_EQ(alphaOnScreen(land, st::kLand, {t.x, t.y - st::kTreeH / 2.0 + 4}), 255) << t.x;
+}
+
+TEST(StageArt, RainbowBandsAreConcentricArcsThatMeetWithoutGaps) {
+    // Up the middle of the pictures: one run of each band, violet innermost, red outermost, each
+    // band reaching under the next one in so that no sky shows between them.
+    int innerFrom = -1, innerTo = -1;
+    for (int band = st::kRainbowBands; band >= 1; --band) {
+        SCOPED_TRACE(band);
+        const Canvas& b = picture("img/ui/rainbow/" + std::to_string(band) + ".png");
+        ASSERT_EQ(b.width(), st::kRainbowW);
+        ASSERT_EQ(b.height(), st::kRainbowH);
+        const int x = b.width() / 2;
+        int from = -1, to = -1, runs = 0;
+        for (int y = 0; y < b.height(); ++y) {
+            const bool on = b.alphaAt(x, y) >= 128;
+            if (on && (y == 0 || b.alphaAt(x, y - 1) < 128)) ++runs, from = y;
+            if (on) to = y;
+        }
+        EXPECT_EQ(runs, 1);
+        if (innerTo >= 0) {
+            EXPECT_LE(from, innerTo + 1) << "a gap inside the band";
+            EXPECT_GT(from, innerFrom + 20);
+            EXPECT_GT(to, innerTo + 20);
+        }
+        innerFrom = from, innerTo = to;
+        // The same arc on its side, at the same radius; the middle of the arch is clear.
+        const int r = (from + to) / 2;
+        EXPECT_GE(b.alphaAt(x + int(r * std::sin(1.2)), int(r * std::cos(1.2))), 128);
+        EXPECT_EQ(b.alphaAt(x, from / 2), 0);
+    }
+    // The red band's top nearly fills the pictures' height.
+    EXPECT_GT(innerTo, st::kRainbowH * 0.95);
+    EXPECT_LT(innerTo, st::kRainbowH - 1);
+}
+
+TEST(StageArt, FingerPuppetsSitLikeCapsOnTheFingertips) {
+    const Canvas& hand = picture(st::kHand.path);
+    ASSERT_EQ(hand.width(), st::kHand.w);
+    ASSERT_EQ(hand.height(), st::kHand.h);
+    EXPECT_EQ(touchingEdges(hand), 0);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const st::Fingertip& f = st::kFingertips[i];
+        const Vec up = st::direction(f.degrees), side{up.y, -up.x};
+        auto at = [&](double along, double across) {
+            const Vec p = f.at + up * along + side * across;
+            return hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y)));
+        };
+        // The finger reaches up into the sleeve and ends inside it, under the puppet's head.
+        EXPECT_EQ(at(-16, 0), 255);
+        EXPECT_EQ(at(8, 0), 0);
+        // Under the sleeve, up to its open end, the finger is narrower than the sleeve.
+        for (double along = -st::kSleeveDepth; along < -20; along += 10) {
+            int wide = 0;
+            for (double across = -st::kFingerW / 2.0; across <= st::kFingerW / 2.0; across += 1) wide += at(along, across) >= 128;
+            EXPECT_LE(wide, st::kSleeveWidth - 2) << "at " << along;
+            EXPECT_GT(wide, st::kSleeveWidth * 0.7) << "at " << along;
+        }
+        // Below the sleeve the bare finger goes on down into the palm.
+        for (double along = -st::kSleeveDepth - 10; along > -st::kSleeveDepth - 80; along -= 10) EXPECT_EQ(at(along, 0), 255) << along;
+    }
+    // The wrist: the middle of the bottom edge, the sprite's anchor, is the hand's.
+    EXPECT_EQ(hand.alphaAt(hand.width() / 2, 8), 255);
+}
+
+TEST(StageArt, BeeLandsOnTheBloomAndFlowerStaysOnScreen) {
+    const Canvas& flower = picture(st::kFlower.path);
+    const Canvas& bee = picture("img/ui/bee/1.png");
+    ASSERT_EQ(flower.width(), st::kFlower.w);
+    ASSERT_EQ(flower.height(), st::kFlower.h);
+    // The bee's feet: the lowest row of its picture with ink in it.
+    int feet = 0;
+    while (feet < bee.height()) {
+        bool any = false;
+        for (int x = 0; x < bee.width(); ++x) any = any || bee.alphaAt(x, feet) >= 128;
+        if (any) break;
+        ++feet;
+    }
+    ASSERT_LT(feet, bee.height() / 4);
+    const Vec under{st::kBeeAtFlower.x, st::kBeeAtFlower.y - bee.height() / 2.0 + feet};
+    for (double dx : {-20.0, 0.0, 20.0})
+        EXPECT_EQ(alphaOnScreen(flower, st::kFlower, under + Vec{dx, -4}), 255) << dx;
+    // The whole flower shows between the screen's sides, its stem running off the bottom.
+    const double left = st::kFlower.at.x - st::kFlower.anchor.x * flower.width() * st::kFlower.scale;
+    const double right = left + flower.width() * st::kFlower.scale;
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, st::kScreenW);
+    EXPECT_EQ(touchingEdges(flower, false), 0);
+}
+
+TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
+    const struct {
+        std::string path;
+        int w, h;
+        bool bottom;  // whether the bottom edge must be clear too
+    } sprites[] = {
+        {st::kCloudPath, st::kCloudW, st::kCloudH, true},
+        {st::kTreePath, st::kTreeW, st::kTreeH, false},  // the trunk stands on the bottom edge
+        {"img/ui/bird/1.png", st::kBirdW, st::kBirdH, true}, {"img/ui/bird/2.png", st::kBirdW, st::kBirdH, true},
+        {"img/ui/bird/3.png", st::kBirdW, st::kBirdH, true}, {"img/ui/bird/4.png", st::kBirdW, st::kBirdH, true},
+        {"img/ui/bee/1.png", st::kBeeW, st::kBeeH, true},    {"img/ui/bee/2.png", st::kBeeW, st::kBeeH, true},
+        {"img/ui/bee/3.png", st::kBeeW, st::kBeeH, true},    {"img/ui/bee/4.png", st::kBeeW, st::kBeeH, true},
+        {st::kGridButton.path, st::kGridButton.w, st::kGridButton.h, true},
+        {st::kPreviousPage.path, st::kPreviousPage.w, st::kPreviousPage.h, true},
+        {st::kNextPage.path, st::kNextPage.w, st::kNextPage.h, true},
+        {"img/ui/thumbnail/grid/title.png", st::kGridTitleW, st::kGridTitleH, true},
+    };
+    for (const auto& s : sprites) {
+        SCOPED_TRACE(s.path);
+        const Canvas& c = picture(s.path);
+        EXPECT_EQ(c.width(), s.w);
+        EXPECT_EQ(c.height(), s.h);
+        EXPECT_EQ(touchingEdges(c, s.bottom), 0);
+    }
+    // A wing beat: every frame differs from the resting one.
+    for (const char* who : {"bird", "bee"})
+        for (int f = 2; f <= 4; ++f) {
+            const Canvas& rest = picture(std::string("img/ui/") + who + "/1.png");
+            const Canvas& frame = picture(std::string("img/ui/") + who + "/" + std::to_string(f) + ".png");
+            int changed = 0;
+            for (int y = 0; y < rest.height(); ++y)
+                for (int x = 0; x < rest.width(); ++x) changed += std::abs(rest.alphaAt(x, y) - frame.alphaAt(x, y)) > 64;
+            EXPECT_GT(changed, 150) << who << " " << f;
+        }
+}
+
+TEST(StageArt, LinesSpanTheTopAndKeepClearOfTheHomeButton) {
+    const double homeHalf = st::kHomeSize / 2.0;
+    const struct {
+        std::string path;
+        Vec at;
+    } lines[] = {{"img/ui/lyric1.png", st::kLineAt}, {"img/ui/lyric2.png", st::kLineAt}, {"img/ui/lyric3.png", st::kLineAt},
+                 {"img/ui/lyric4.png", st::kLineAt}, {"img/ui/lyric5.png", st::kLineAt}, {"img/ui/lyric6.png", st::kLineAt},
+                 {"img/ui/lyric_end.png", st::kEndLineAt}, {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.path);
+        const Canvas& c = picture(l.path);
+        EXPECT_EQ(touchingEdges(c), 0);
+        const double x0 = l.at.x - c.width() / 2.0, y0 = l.at.y - c.height() / 2.0;
+        EXPECT_GE(x0, 0);
+        EXPECT_LE(y0 + c.height(), st::kScreenH);
+        // Nothing inside the home button's box, grown by the gap the lines keep.
+        int inside = 0, wide = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x) {
+                if (c.alphaAt(x, y) < 16) continue;
+                const double sx = x0 + x + 0.5, sy = y0 + y + 0.5;
+                inside += std::abs(sx - st::kHomeAt.x) < homeHalf + st::kButtonGap &&
+                          std::abs(sy - st::kHomeAt.y) < homeHalf + st::kButtonGap;
+                wide = std::max(wide, x);
+            }
+        EXPECT_EQ(inside, 0);
+        // A banner across the top: most of the picture's width carries it.
+        EXPECT_GT(wide, c.width() * 0.9);
+    }
+}

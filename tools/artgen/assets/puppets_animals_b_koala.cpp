@@ -1,0 +1,116 @@
+// The koala family (theme 14): soft grey koalas with big round fluffy ears, a large shiny dark nose,
+// cream bellies and short sturdy legs. The baby giggles: its open mouth wobbles on its top edge.
+#include <cmath>
+#include <stdexcept>
+
+#include "draw/animal_kit_b.h"
+
+using namespace artgen;
+using namespace artgen::animal_b;
+
+namespace {
+
+constexpr int kTheme = 14;
+
+namespace fur {
+constexpr Colour coat = Colour::hex(0xa9adc2);
+constexpr Colour light = Colour::hex(0xf5f1ec);
+constexpr Colour nose = Colour::hex(0x43394d);
+constexpr Colour claw = Colour::hex(0x5b5266);
+}  // namespace fur
+
+// A round outline with soft bumps all round: fluffy fur.
+Shape fluffy(Vec centre, double r, int bumps, double depth) {
+    std::vector<Vec> pts;
+    for (int i = 0; i < 2 * bumps; ++i) {
+        const double a = M_PI * i / bumps;
+        const double rr = r * (i % 2 == 0 ? 1.0 : 1.0 - depth);
+        pts.push_back({centre.x + std::cos(a) * rr, centre.y + std::sin(a) * rr});
+    }
+    return blob(std::move(pts), 0.9);
+}
+
+void leg(Canvas& c, const Mark& m, const Pen& pen) {
+    const Shape shape = roundRect(m.x0, m.y0, m.w(), m.h(), m.w() * 0.42);
+    toon(c, shape, Toon(fur::coat).shadow(0.16).noGlint().outline(pen.line()).with([&](Canvas& k) {
+        fill(k, ellipse(m.at(0.5, 0.12), m.w() * 0.46, m.h() * 0.2), fur::light);
+    }));
+    for (double u : {0.3, 0.5, 0.7})
+        stroke(c, curve({m.at(u, 0.02), m.at(u, 0.14)}), fur::claw, pen.ink * 0.8);
+}
+
+void ear(Canvas& c, const Mark& m, bool right, const Pen& pen) {
+    const double r = m.w() / 2;
+    const Vec centre = m.centre();
+    const Vec outward{centre.x + (right ? -1 : 1) * r * 0.14, centre.y - r * 0.04};
+    toon(c, fluffy(centre, r * 0.98, 9, 0.08), Toon(fur::coat).shadow(0.12).noGlint().outline(pen.line()).with([&](Canvas& k) {
+        fill(k, fluffy(outward, r * 0.62, 7, 0.12), fur::light);
+    }));
+}
+
+void head(Canvas& c, const Skeleton& s, const Pen& pen) {
+    ear(c, s["ear_r"], true, pen);
+    ear(c, s["ear_l"], false, pen);
+    const Mark& f = s["face"];
+    const Shape face = blobIn(f, {{0.5, 1.0}, {0.86, 0.92}, {1.0, 0.56}, {0.92, 0.2}, {0.5, 0.0}, {0.08, 0.2},
+                                  {0.0, 0.56}, {0.14, 0.92}});
+    toon(c, face, Toon(fur::coat).shadow(0.1).noGlint().outline(pen.line()));
+    rosyCheeks(c, f.at(0.16, 0.34), f.at(0.84, 0.34), f.w() * 0.08, f.h() * 0.06);
+    if (s.member() == 2)
+        for (double u : {0.18, 0.82}) freckles(c, f.at(u, 0.36), f.w() * 0.05);
+    const Mark& n = s["nose"];
+    const Shape nose = blobIn(n, {{0.5, 1.0}, {0.9, 0.9}, {1.0, 0.5}, {0.82, 0.1}, {0.5, 0.0}, {0.18, 0.1},
+                                  {0.0, 0.5}, {0.1, 0.9}});
+    toon(c, nose, Toon(fur::nose).shadow(0.1).outline(pen.line()));
+    CueColours cue;
+    switch (s.member()) {
+        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
+        case 2: cap(c, s["cap"], palette::red, Colour::hex(0xc23b36), pen); break;
+        case 3: bow(c, s["bow"], Colour::hex(0xff8a3d), pen); break;
+        case 4: curl(c, s["curl"], fur::coat, pen); break;
+        default: break;
+    }
+}
+
+void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
+    EyeLook look;
+    look.lid = fur::coat;
+    look.lashes = s.member() == 1;
+    const double lid = lidOf(file, 3);
+    eye(c, s["eye_r"], lid, {0.12, 0.12}, look, pen, -1);
+    eye(c, s["eye_l"], lid, {-0.12, 0.12}, look, pen, 1);
+}
+
+void mouth(Canvas& c, const Skeleton& s, bool open, const Pen& pen) {
+    const Mark& m = s["mouth"];
+    if (open) openMouthIn(c, m, 0.96, 0.98, pen);
+    else smileIn(c, m, 0.5, pen);
+}
+
+void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
+    if (file == "leg_r.png") return leg(c, s["leg_r"], pen);
+    if (file == "leg_l.png") return leg(c, s["leg_l"], pen);
+    if (file == "hand_r.png") return arm(c, s["hand_r"], fur::coat, fur::light, pen);
+    if (file == "hand_l.png") return arm(c, s["hand_l"], fur::coat, fur::light, pen);
+    if (file == "body.png") return body(c, s, fur::coat, fur::light, palette::blue, pen);
+    if (file == "head.png") return head(c, s, pen);
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
+    if (file == "mouth1.png") return mouth(c, s, false, pen);
+    if (file == "mouth2.png" || file == "mouth.png") return mouth(c, s, true, pen);
+    throw std::logic_error("koala: no picture " + file);
+}
+
+}  // namespace
+
+ARTGEN_FAMILY(puppets_animals_b_koala) {
+    ThemeArt art;
+    art.theme = kTheme;
+    art.part = part;
+    art.fingerParts = [](int member) -> std::vector<std::string> {
+        return {"head.png", "eye1.png", member == 4 ? "mouth.png" : "mouth1.png"};
+    };
+    art.sleeve = fur::coat;
+    art.belly = fur::light;
+    art.cuff = palette::green;
+    declareTheme(r, art);
+}

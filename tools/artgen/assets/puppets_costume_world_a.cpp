@@ -1,0 +1,648 @@
+// The dressed-up themes, first group: cowboys (13), Thailand (15), India (16), heroes (17),
+// Indonesia (18), Japan (19) and the Native American family (23).
+#include <cmath>
+
+#include "assets/puppets_costume.h"
+
+namespace artgen::costume {
+
+using namespace family;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The human family's hair colours, kept where a theme dresses the same family.
+const Colour kHair[5] = {Colour::hex(0x6b4226), Colour::hex(0x9c4a2f), Colour::hex(0xa0622f), Colour::hex(0xe2a13c),
+                         Colour::hex(0xc9884a)};
+constexpr Colour kPeach = Colour::hex(0xffd9b8);
+
+Look dressed(Colour skin, Colour hair) {
+    Look l;
+    l.skin = skin;
+    l.hair = hair;
+    return l;
+}
+
+// A member's costume piece rectangle from the layout.
+const Mark& pieceArea(const Figure& f, const std::string& file) { return f.pieces.at(file); }
+
+// Runs `draw` clipped to the outline of the garment that `hook` adds patterns to.
+Pattern beadwork(Colour a, Colour b, Colour ground) {
+    return [=](Canvas& c, const Mark& box, const Pen& pen) {
+        fill(c, roundRect(box.x0 - 10, box.y0, box.w() + 20, box.h(), 0), ground);
+        const double h = box.h();
+        for (double x = box.x0 - h; x < box.x1 + h; x += h * 1.2) {
+            fill(c, polygon({{x, box.y0 + h * 0.15}, {x + h * 0.6, box.c().y}, {x, box.y1 - h * 0.15}, {x - h * 0.6, box.c().y}}), a);
+            fill(c, circle({x + h * 0.6, box.c().y}, h * 0.14), b);
+        }
+    };
+}
+
+Pattern fringe(Colour colour) { return stripes(colour, 14, 5, 90); }
+
+// Batik: rows of four-petalled kawung rings.
+Pattern kawung(Colour petal, Colour dot, double size) {
+    return [=](Canvas& c, const Mark& box, const Pen&) {
+        for (double y = box.y0 - size; y <= box.y1 + size; y += size)
+            for (double x = box.x0 - size; x <= box.x1 + size; x += size) {
+                for (int k = 0; k < 4; ++k) {
+                    const double a = (45 + 90 * k) * kPi / 180;
+                    fill(c, ellipse({x + std::cos(a) * size * 0.24, y + std::sin(a) * size * 0.24}, size * 0.2, size * 0.11, -(45 + 90 * k)), petal);
+                }
+                fill(c, circle({x, y}, size * 0.06), dot);
+            }
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// 13: cowboys
+
+void lasso(Canvas& c, const Figure& f, const Pen& pen) {
+    const ArmPose& a = f.arm[0];
+    const Mark& h = a.held;
+    const Colour rope = Colour::hex(0xd9a55b);
+    const double ink = pen.ink * 0.6 + 2;
+    const Vec loop{h.c().x, h.c().y + 6};
+    const double rx = h.rx() - ink - 8, ry = (h.y1 - loop.y) - ink - 8;
+    const Shape ring = ellipse(loop, rx, ry, -8);
+    const Shape lead = curve({a.hand, a.hand + Vec{6, 30}, {loop.x + 4, loop.y - ry + 4}});
+    for (const Shape* s : {&lead, &ring}) stroke(c, *s, pen.line().colour, 9 + 2 * pen.ink);
+    for (const Shape* s : {&lead, &ring}) stroke(c, *s, rope, 9);
+    stroke(c, ring, shadowOf(rope, 1.3), 2.5);
+}
+
+Look cowboy(int m) {
+    Look l = dressed(kPeach, kHair[m]);
+    const Colour hat = Colour::hex(0xc8915a), band = Colour::hex(0x6b3e26);
+    const Colour denim = Colour::hex(0x3b5f9e);
+    l.shoeKind = Shoes::Boots;
+    l.shoes = Colour::hex(0x8a5230);
+    l.bottom = {denim, {}, palette::white};
+    auto hatHook = [](Colour crown, Colour ribbon) {
+        return [crown, ribbon](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::brimHat(c, f.hat, pen, crown, ribbon, 0.34, 0.5, true);
+        };
+    };
+    switch (m) {
+    case Daddy:
+        l.top = {Colour::hex(0xd9443a), checks(Colour::hex(0xffffff, 0.55), 44, 9), Colour::hex(0xf08070)};
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::vest(c, f, pen, Colour::hex(0x8a5a3c));
+            piece::neckerchief(c, f, pen, Colour::hex(0x3d7ad6));
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::belt(c, f, pen, Colour::hex(0x6b3e26), palette::yellow); };
+        l.headwear = hatHook(hat, band);
+        break;
+    case Mommy:
+        l.top = {Colour::hex(0x8fd0f0), {}, palette::white};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {Colour::hex(0x5a7fc0), {}, palette::white};
+        l.shoes = Colour::hex(0xc8403a);
+        l.ribbon = palette::yellow;
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::chestBand(c, f, pen, palette::white, 0.78, f.unit() * 0.16, fringe(Colour::hex(0x8fd0f0)));
+            piece::neckerchief(c, f, pen, Colour::hex(0xf2508c));
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::belt(c, f, pen, Colour::hex(0x8a5a3c), palette::yellow);
+            piece::hemBand(c, f, pen, palette::white, f.unit() * 0.2, dots(Colour::hex(0xf2508c), 30, 5));
+        };
+        l.pieces["hat.png"] = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::brimHat(c, pieceArea(f, "hat.png"), pen, Colour::hex(0xf27aa6), palette::white, 0.36, 0.5, true);
+        };
+        break;
+    case Brother:
+        l.top = {Colour::hex(0x4aa84a), checks(Colour::hex(0xffffff, 0.5), 36, 8), Colour::hex(0x7fcf6f)};
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::vest(c, f, pen, Colour::hex(0xa8743e));
+            piece::neckerchief(c, f, pen, palette::red);
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::belt(c, f, pen, Colour::hex(0x6b3e26), palette::yellow); };
+        l.headwear = hatHook(Colour::hex(0xa8743e), Colour::hex(0x5a3420));
+        l.held[0] = lasso;
+        break;
+    case Sister:
+        l.top = {Colour::hex(0xff8fb8), checks(Colour::hex(0xffffff, 0.6), 30, 7), palette::white};
+        l.sleeves = Sleeves::Short;
+        l.bottom = l.top;
+        l.shoes = Colour::hex(0xc8403a);
+        l.ribbon = Colour::hex(0xe83a6a);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::roundNeck(c, f, pen, palette::white); };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::hemBand(c, f, pen, palette::white, f.unit() * 0.18, fringe(Colour::hex(0xff8fb8)));
+        };
+        l.headwear = hatHook(Colour::hex(0xfff0d8), Colour::hex(0xff5fa2));
+        break;
+    default:
+        l.top = {Colour::hex(0x5a8fd0), {}, palette::white};
+        l.sleeves = Sleeves::Short;
+        l.bottom = l.top;
+        l.shorts = true;
+        l.shoes = Colour::hex(0x8a5230);
+        l.sole = Colour::hex(0xffd23f);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            const double cx = f.body.c().x, top = f.body.y1 - f.body.h() * 0.12;
+            const Shape scarf = roundedPolygon({{cx - 60, top}, {cx + 60, top}, {cx + 4, top - 62}}, 8);
+            paint(c, scarf, palette::red, pen, 0.12);
+            for (double x : {-30.0, 0.0, 30.0}) fill(c, circle({cx + x, top - 14}, 4), palette::white);
+        };
+        l.headwear = hatHook(hat, band);
+        break;
+    }
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 15: Thailand
+
+constexpr Colour kThaiSkin = Colour::hex(0xf1c59c), kBlackHair = Colour::hex(0x2a1b14);
+constexpr Colour kGold = Colour::hex(0xe8b830);
+
+Look thai(int m) {
+    Look l = dressed(kThaiSkin, kBlackHair);
+    l.shoes = Colour::hex(0x2e2a2a);
+    const Pattern silk = stripes(Colour::hex(0xffffff, 0.18), 26, 8, 90);
+    switch (m) {
+    case Daddy:
+    case Brother: {
+        const bool dad = m == Daddy;
+        l.top = {dad ? Colour::hex(0xfbf7ee) : Colour::hex(0x7fc8f0), {}, dad ? Colour::hex(0xf3ead6) : Colour::hex(0xb6e2f8)};
+        l.bottom = {dad ? Colour::hex(0x6b3fa0) : Colour::hex(0xc0392b), silk, kGold};
+        l.shorts = true;
+        l.socksShow = true;
+        l.torsoDetail = [dad](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::standingCollar(c, f, pen, dad ? Colour::hex(0xf3ead6) : Colour::hex(0xb6e2f8));
+            piece::buttons(c, f, pen, kGold, 5);
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::sash(c, f, pen, kGold, f.unit() * 0.18); };
+        break;
+    }
+    case Mommy:
+    case Sister: {
+        const bool mom = m == Mommy;
+        l.top = {mom ? Colour::hex(0xf06aa0) : Colour::hex(0xff8fc0), {}, kGold};
+        l.sleeves = mom ? Sleeves::Long : Sleeves::Short;
+        l.bottom = {mom ? Colour::hex(0x7b2d8e) : Colour::hex(0x8e44ad), stripes(Colour::hex(0xe8b830, 0.45), 34, 6, 90), kGold};
+        l.shoes = kGold;
+        l.ribbon = kGold;
+        l.torsoDetail = [mom](Canvas& c, const Figure& f, const Pen& pen) {
+            if (mom) piece::diagonalSash(c, f, pen, kGold, f.unit() * 0.55, true, dots(Colour::hex(0xfff1b0), 26, 4));
+            else piece::chestBand(c, f, pen, kGold, 0.62, f.unit() * 0.2, dots(Colour::hex(0xfff1b0), 22, 4));
+            if (!mom) piece::garland(c, f, pen, palette::white, palette::yellow);
+            if (mom) piece::necklace(c, f, pen, kGold, f.unit() * 0.06);
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::sash(c, f, pen, kGold, f.unit() * 0.16);
+            piece::hemBand(c, f, pen, kGold, f.unit() * 0.24, zigzag(Colour::hex(0x7b2d8e), 24, 16, 4));
+        };
+        if (mom) {
+            l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
+                piece::bun(c, f, pen, kBlackHair);
+                const Vec at{f.face.c().x + f.face.rx() * 0.1, f.face.y1 + f.face.ry() * 0.08};
+                for (int k = -2; k <= 2; ++k)
+                    flower(c, {at.x + k * f.face.rx() * 0.17, at.y - f.face.ry() * 0.26 + std::abs(k) * 6.0}, f.unit() * 0.09,
+                           palette::white, palette::yellow, Pen{pen.ink * 0.7});
+                piece::earrings(c, f, pen, kGold);
+            };
+            l.pieces["back.png"] = [](Canvas& c, const Figure& f, const Pen& pen) {
+                // The sabai's long end, falling from her right shoulder down her back.
+                const Mark& a = pieceArea(f, "back.png");
+                const double ink = pen.ink * 0.6 + 2;
+                const Shape drape = blob({{a.x1 - ink - 8, a.y1 - ink - 14}, {a.x1 - ink - 4, a.y1 - a.h() * 0.4}, {a.x1 - a.w() * 0.35, a.y0 + ink + 20},
+                                          {a.x0 + a.w() * 0.4, a.y0 + ink}, {a.x0 + ink, a.y0 + a.h() * 0.18}, {a.x0 + a.w() * 0.3, a.y1 - a.h() * 0.3},
+                                          {a.x0 + a.w() * 0.55, a.y1 - ink - 14}},
+                                         0.8);
+                paintPattern(c, drape, Garment{kGold, dots(Colour::hex(0xfff1b0), 26, 4), kGold}, pen, 0.14);
+            };
+        }
+        break;
+    }
+    default:
+        l.top = {Colour::hex(0xf4c542), zigzag(Colour::hex(0xe08a2e), 30, 14, 4), kGold};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {Colour::hex(0x8e44ad), {}, kGold};
+        l.shorts = true;
+        l.shoes = Colour::hex(0x8e44ad);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            for (int k = -2; k <= 2; ++k)
+                flower(c, {f.body.c().x + k * 30.0, f.body.y1 - 40 - std::abs(k) * 8.0}, 16, palette::white, palette::yellow, Pen{pen.ink * 0.7});
+        };
+        break;
+    }
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 16: India
+
+constexpr Colour kIndiaSkin = Colour::hex(0xc98a5a), kDarkHair = Colour::hex(0x1f1410);
+
+void drape(Canvas& c, const Figure& f, const Pen& pen, Colour colour, Colour border) {
+    // A pallu or dupatta over the left shoulder, falling across the front to the right hip.
+    const Mark& a = pieceArea(f, "coat.png");
+    const double ink = pen.ink * 0.6 + 2;
+    const Shape cloth = blob({{a.x1 - ink, a.y1 - a.h() * 0.08}, {a.x1 - a.w() * 0.2, a.y1 - ink}, {a.x1 - a.w() * 0.48, a.y1 - a.h() * 0.22},
+                              {a.x0 + ink, a.y0 + a.h() * 0.2}, {a.x0 + a.w() * 0.12, a.y0 + ink}, {a.x0 + a.w() * 0.5, a.y0 + a.h() * 0.22},
+                              {a.x1 - a.w() * 0.08, a.y1 - a.h() * 0.5}},
+                             0.8);
+    Toon t(colour);
+    t.shadow(0.12).noGlint().outline(pen.line()).with([&](Canvas& k) {
+        dots(Colour::hex(0xffe08a), 30, 4)(k, a, pen);
+        stroke(k, curve({{a.x0 + a.w() * 0.04, a.y0 + a.h() * 0.16}, {a.x0 + a.w() * 0.5, a.y0 + a.h() * 0.36}, {a.x1 - a.w() * 0.04, a.y1 - a.h() * 0.44}}),
+               border, f.unit() * 0.12);
+    });
+    toon(c, cloth, t);
+}
+
+Look india(int m) {
+    Look l = dressed(kIndiaSkin, kDarkHair);
+    const Colour gold = Colour::hex(0xf0c03a);
+    l.shoes = Colour::hex(0x8a4a2a);
+    switch (m) {
+    case Daddy:
+    case Brother: {
+        const bool dad = m == Daddy;
+        l.top = {dad ? Colour::hex(0xf39c33) : Colour::hex(0x3d7ad6), {}, gold};
+        l.bottom = {Colour::hex(0xfbf7ee), {}, palette::white};
+        l.shoeKind = dad ? Shoes::Shoes : Shoes::Sandals;
+        l.torsoDetail = [dad, gold](Canvas& c, const Figure& f, const Pen& pen) {
+            if (dad) piece::vest(c, f, pen, Colour::hex(0x2e7d4f), dots(Colour::hex(0xf0c03a, 0.6), 24, 3));
+            piece::standingCollar(c, f, pen, gold);
+            piece::buttons(c, f, pen, gold, 3);
+        };
+        l.legsDetail = [gold](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::tailBand(c, f, pen, gold, f.unit() * 0.14, dots(Colour::hex(0xc0392b), 20, 3.5));
+        };
+        break;
+    }
+    case Mommy:
+    case Sister: {
+        const bool mom = m == Mommy;
+        l.top = {mom ? Colour::hex(0xd62d3a) : Colour::hex(0xffd23f), {}, gold};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {mom ? Colour::hex(0xe0338a) : Colour::hex(0x2ea86b),
+                    mom ? dots(Colour::hex(0xf0c03a, 0.7), 40, 5) : flowers(Colour::hex(0xffe08a), Colour::hex(0xff7fb0), 56, 16), gold};
+        l.shoes = gold;
+        l.ribbon = gold;
+        l.torsoDetail = [gold](Canvas& c, const Figure& f, const Pen& pen) { piece::necklace(c, f, pen, gold, f.unit() * 0.055); };
+        l.legsDetail = [gold, mom](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::hemBand(c, f, pen, gold, f.unit() * (mom ? 0.24 : 0.2), zigzag(mom ? Colour::hex(0xe0338a) : Colour::hex(0x2ea86b), 22, 14, 4));
+        };
+        l.headwear = [gold](Canvas& c, const Figure& f, const Pen& pen) { piece::earrings(c, f, pen, gold); };
+        const Colour cloth = mom ? Colour::hex(0xf06ab0) : Colour::hex(0xff7fb0);
+        l.pieces["coat.png"] = [cloth, gold](Canvas& c, const Figure& f, const Pen& pen) { drape(c, f, pen, cloth, gold); };
+        break;
+    }
+    default:
+        l.top = {Colour::hex(0xff9a2e), {}, gold};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {Colour::hex(0xff9a2e), {}, gold};
+        l.shorts = true;
+        l.shoes = gold;
+        l.torsoDetail = [gold](Canvas& c, const Figure& f, const Pen& pen) {
+            const double y = f.body.y1 - f.body.h() * 0.25;
+            clipped(c, ellipse(f.body.c(), f.body.rx(), f.body.ry()), [&] {
+                fill(c, roundRect(f.body.x0 - 4, y - 12, f.body.w() + 8, 24, 0), gold);
+                dots(Colour::hex(0xc0392b), 20, 3.5)(c, Mark{f.body.x0, y - 10, f.body.x1, y + 10}, pen);
+            });
+            outline(c, ellipse(f.body.c(), f.body.rx(), f.body.ry()), pen.line());
+        };
+        break;
+    }
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 17: heroes
+
+void lightning(Canvas& c, Vec at, double r, Colour colour, const Pen& pen) {
+    paint(c, roundedPolygon({{at.x + r * 0.2, at.y + r}, {at.x - r * 0.55, at.y - r * 0.1}, {at.x - r * 0.02, at.y - r * 0.1},
+                             {at.x - r * 0.25, at.y - r}, {at.x + r * 0.55, at.y + r * 0.15}, {at.x + r * 0.05, at.y + r * 0.15}},
+                            3),
+          colour, pen, 0.1);
+}
+
+void cape(Canvas& c, const Figure& f, const Pen& pen, Colour colour) {
+    const Mark& a = pieceArea(f, "back.png");
+    const Vec neck = f.piecePivots.at("back.png");
+    const double ink = pen.ink * 0.6 + 2;
+    const double top = a.y1 - ink - 14, half = f.torso.rx() * 0.8;
+    std::vector<Vec> p{{neck.x - half, top}, {neck.x + half, top}, {a.x1 - ink, a.y0 + a.h() * 0.15}};
+    // A hem of soft scallops.
+    const int n = 4;
+    for (int i = 0; i <= n; ++i) {
+        const double x = a.x1 - ink - (a.w() - 2 * ink) * i / n;
+        p.push_back({x, a.y0 + ink + (i % 2 ? 22.0 : 0.0)});
+    }
+    p.push_back({a.x0 + ink, a.y0 + a.h() * 0.15});
+    paint(c, roundedPolygon(p, 18), colour, pen, 0.16);
+    stroke(c, curve({{neck.x - half * 0.5, top - 30}, {neck.x - half * 0.9, a.c().y}, {neck.x - half * 1.2, a.y0 + a.h() * 0.2}}),
+           shadowOf(colour, 1.4), pen.ink * 0.8);
+    stroke(c, curve({{neck.x + half * 0.5, top - 30}, {neck.x + half * 0.9, a.c().y}, {neck.x + half * 1.2, a.y0 + a.h() * 0.2}}),
+           shadowOf(colour, 1.4), pen.ink * 0.8);
+}
+
+void mask(Canvas& c, const Figure& f, const Pen& pen, Colour colour) {
+    const Mark& a = pieceArea(f, "glasses.png");
+    const double ink = pen.ink * 0.6 + 2;
+    cairo_t* cr = c.cr();
+    auto path = [&] {
+        cairo_new_path(cr);
+        blob({{a.x0 + ink, a.c().y + a.ry() * 0.25}, {a.c().x - a.rx() * 0.4, a.y1 - ink}, {a.c().x, a.c().y + a.ry() * 0.5},
+              {a.c().x + a.rx() * 0.4, a.y1 - ink}, {a.x1 - ink, a.c().y + a.ry() * 0.25}, {a.x1 - ink - 10, a.y0 + a.ry() * 0.5},
+              {a.c().x + a.rx() * 0.4, a.y0 + ink}, {a.c().x, a.c().y - a.ry() * 0.45}, {a.c().x - a.rx() * 0.4, a.y0 + ink},
+              {a.x0 + ink + 10, a.y0 + a.ry() * 0.5}},
+             0.8)(cr);
+        for (int s = 0; s < 2; ++s) ellipse(f.eye[s], f.eyeR * 1.12, f.eyeR * 1.2)(cr);
+    };
+    withSaved(cr, [&] {
+        path();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, palette::ink.r, palette::ink.g, palette::ink.b, 1);
+        cairo_set_line_width(cr, pen.ink);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    });
+}
+
+Look hero(int m) {
+    Look l = dressed(kPeach, kHair[m]);
+    l.shoeKind = Shoes::Boots;
+    struct Suit {
+        Colour suit, cape, accent;
+    };
+    const Suit suits[5] = {{Colour::hex(0x3d7ad6), Colour::hex(0xe8403a), palette::yellow},
+                           {Colour::hex(0x8e5ad6), Colour::hex(0xff6fa8), palette::yellow},
+                           {Colour::hex(0x3ab34a), Colour::hex(0xffd23f), palette::red},
+                           {Colour::hex(0xff7fb0), Colour::hex(0x2ec4b6), palette::yellow},
+                           {Colour::hex(0xe8403a), Colour::hex(0xffd23f), palette::yellow}};
+    const Suit s = suits[m];
+    l.top = {s.suit, {}, s.accent};
+    l.bottom = {s.suit, {}, s.accent};
+    l.shoes = m == Daddy ? s.cape : s.accent;
+    if (m == Sister) l.bottom = {s.cape, {}, palette::white};
+    if (m == Mommy || m == Sister) l.sleeves = Sleeves::Short;
+    if (m == Baby) l.sleeves = Sleeves::Short, l.shorts = true, l.bottom = l.top;
+    l.torsoDetail = [m, s](Canvas& c, const Figure& f, const Pen& pen) {
+        const Vec at = m == Baby ? Vec{f.body.c().x, f.body.c().y + 6} : Vec{f.torso.c().x, f.torso.c().y + f.torso.h() * 0.08};
+        const double r = f.unit() * (m == Baby ? 0.36 : 0.34);
+        paint(c, circle(at, r), palette::white, pen, 0.1);
+        if (m == Mommy) {
+            fill(c, heart(at, r * 1.1), s.cape);
+            outline(c, heart(at, r * 1.1), pen.line(0.8));
+        } else if (m == Brother) {
+            lightning(c, at, r * 0.8, s.accent, pen);
+        } else {
+            star(c, at, r * 0.8, m == Baby ? s.accent : s.cape, pen);
+        }
+    };
+    l.legsDetail = [s](Canvas& c, const Figure& f, const Pen& pen) { piece::belt(c, f, pen, s.accent, s.accent); };
+    if (m != Baby) l.pieces["back.png"] = [s](Canvas& c, const Figure& f, const Pen& pen) { cape(c, f, pen, s.cape); };
+    if (m == Daddy) l.pieces["glasses.png"] = [s](Canvas& c, const Figure& f, const Pen& pen) { mask(c, f, pen, s.cape); };
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 18: Indonesia
+
+constexpr Colour kIndoSkin = Colour::hex(0xd29a68);
+
+Pattern parang(Colour a, Colour b) { return layered({stripes(a, 40, 12, 45), stripes(b, 40, 4, 45)}); }
+
+Look indonesia(int m) {
+    Look l = dressed(kIndoSkin, kDarkHair);
+    const Colour peci = Colour::hex(0x2a2a33);
+    l.shoeKind = Shoes::Sandals;
+    l.shoes = Colour::hex(0x6b3e26);
+    switch (m) {
+    case Daddy:
+    case Brother: {
+        const bool dad = m == Daddy;
+        const Colour ground = dad ? Colour::hex(0x8a5a2b) : Colour::hex(0x2c5aa0);
+        l.top = {ground, kawung(dad ? Colour::hex(0xf0c060) : Colour::hex(0xe8f2ff), Colour::hex(0x3a2416), 56), shadowOf(ground, 1.2)};
+        l.bottom = {Colour::hex(0x2b2b33), {}, palette::white};
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::buttons(c, f, pen, palette::white, 4); };
+        l.pieces["hat.png"] = [peci](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::skullCap(c, pieceArea(f, "hat.png"), pen, peci, stripes(Colour::hex(0xffffff, 0.08), 18, 6, 90));
+        };
+        break;
+    }
+    case Mommy:
+    case Sister: {
+        const bool mom = m == Mommy;
+        l.top = {mom ? Colour::hex(0xfffaf0) : Colour::hex(0xffc0d8), dots(Colour::hex(mom ? 0xe8d2b0 : 0xff8fb8, 0.9), 24, 4),
+                 mom ? Colour::hex(0xf3e0c0) : Colour::hex(0xffe0ec)};
+        l.sleeves = Sleeves::Long;
+        l.bottom = {Colour::hex(0x7a4a22), parang(Colour::hex(0xe8b860), Colour::hex(0x3a2416)), Colour::hex(0x5a3418)};
+        l.shoes = Colour::hex(0xe8b860);
+        l.ribbon = Colour::hex(0xe8b860);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::buttons(c, f, pen, Colour::hex(0xe8b860), 3); };
+        if (mom)
+            l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
+                piece::bun(c, f, pen, kDarkHair);
+                const Vec at{f.face.c().x + f.face.rx() * 0.1, f.face.y1 + f.face.ry() * 0.08};
+                for (int k = -1; k <= 1; ++k)
+                    flower(c, {at.x + k * f.face.rx() * 0.24, at.y - f.face.ry() * 0.2}, f.unit() * 0.1, palette::white, palette::yellow, Pen{pen.ink * 0.7});
+            };
+        break;
+    }
+    default:
+        l.top = {Colour::hex(0x8a5a2b), kawung(Colour::hex(0xf0c060), Colour::hex(0x3a2416), 48), Colour::hex(0x6a4020)};
+        l.sleeves = Sleeves::Short;
+        l.bottom = l.top;
+        l.shorts = true;
+        l.shoes = Colour::hex(0xe8b860);
+        l.pieces["hat.png"] = [peci](Canvas& c, const Figure& f, const Pen& pen) { piece::skullCap(c, pieceArea(f, "hat.png"), pen, peci); };
+        break;
+    }
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 19: Japan
+
+constexpr Colour kJapanSkin = Colour::hex(0xffe2c6);
+
+Look japan(int m) {
+    Look l = dressed(kJapanSkin, Colour::hex(0x231a1a));
+    l.shoeKind = Shoes::Sandals;
+    l.shoes = Colour::hex(0x8a5a3c);
+    switch (m) {
+    case Daddy:
+        l.top = {Colour::hex(0x7f8fb0), {}, Colour::hex(0x9fb0cc)};
+        l.bottom = {Colour::hex(0x5a5a6e), stripes(Colour::hex(0xffffff, 0.16), 30, 6, 90), palette::white};
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::wrapCollar(c, f, pen, palette::white, f.unit() * 0.16); };
+        l.pieces["coat.png"] = [](Canvas& c, const Figure& f, const Pen& pen) {
+            // The haori: a short jacket open over the kimono, with the family crest and a white cord.
+            const Mark& t = f.torso;
+            const double cx = t.c().x, u = f.unit();
+            const Mark& a = pieceArea(f, "coat.png");
+            const double ink = pen.ink * 0.6 + 2;
+            const Colour navy = Colour::hex(0x2b3a67);
+            for (double s : {-1.0, 1.0}) {
+                const Shape panel = blob({{cx + s * u * 0.26, t.y1 + 6}, {cx + s * (t.rx() + 8), t.y1 - 10},
+                                          {cx + s * (a.rx() - ink), a.y0 + 60}, {cx + s * (a.rx() - ink - 6), a.y0 + ink},
+                                          {cx + s * u * 0.3, a.y0 + ink}, {cx + s * u * 0.2, f.waistY}},
+                                         0.6);
+                paint(c, panel, navy, pen, 0.12);
+                paint(c, circle({cx + s * t.rx() * 0.62, t.y1 - t.h() * 0.22}, u * 0.1), palette::white, Pen{pen.ink * 0.7}, 0);
+                fill(c, circle({cx + s * t.rx() * 0.62, t.y1 - t.h() * 0.22}, u * 0.05), navy);
+            }
+            stroke(c, curve({{cx - u * 0.22, f.waistY + 50}, {cx, f.waistY + 36}, {cx + u * 0.22, f.waistY + 50}}), pen.line().colour, 12 + pen.ink);
+            stroke(c, curve({{cx - u * 0.22, f.waistY + 50}, {cx, f.waistY + 36}, {cx + u * 0.22, f.waistY + 50}}), palette::white, 12);
+            paint(c, circle({cx, f.waistY + 36}, 11), palette::white, Pen{pen.ink * 0.7}, 0);
+        };
+        break;
+    case Mommy:
+        l.top = {Colour::hex(0xf78fb3), flowers(palette::white, Colour::hex(0xffd23f), 60, 18), Colour::hex(0xffd0e0)};
+        l.bottom = l.top;
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::wrapCollar(c, f, pen, palette::white, f.unit() * 0.14); };
+        l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::bun(c, f, pen, Colour::hex(0x231a1a));
+            const Vec at{f.face.c().x + f.face.rx() * 0.5, f.face.y1 + f.face.ry() * 0.08};
+            stroke(c, curve({at + Vec{-30, -10}, at + Vec{20, 14}}), pen.line().colour, 8 + pen.ink);
+            stroke(c, curve({at + Vec{-30, -10}, at + Vec{20, 14}}), Colour::hex(0xe8b830), 8);
+            flower(c, at + Vec{24, 16}, f.unit() * 0.14, Colour::hex(0xff5f8a), palette::yellow, Pen{pen.ink * 0.8});
+        };
+        l.pieces["coat.png"] = [](Canvas& c, const Figure& f, const Pen& pen) {
+            // The obi: a wide sash over the kimono's waist with a cord across it.
+            const Mark& a = pieceArea(f, "coat.png");
+            const double ink = pen.ink * 0.6 + 2;
+            const Mark b{a.x0 + ink, a.y0 + ink, a.x1 - ink, a.y1 - ink};
+            Toon t(Colour::hex(0xd6303a));
+            t.shadow(0.12).noGlint().outline(pen.line()).with([&](Canvas& k) {
+                stripes(Colour::hex(0xe8b830, 0.5), 30, 6, 0)(k, b, pen);
+                fill(k, roundRect(b.x0 - 4, b.c().y - 7, b.w() + 8, 14, 0), Colour::hex(0xe8b830));
+            });
+            toon(c, roundRect(b.x0, b.y0, b.w(), b.h(), 10), t);
+            paint(c, circle({b.c().x, b.c().y}, 13), Colour::hex(0xe8b830), Pen{pen.ink * 0.8}, 0);
+        };
+        break;
+    case Brother:
+        l.top = {Colour::hex(0x3d7ad6), {}, Colour::hex(0x7fb0ea)};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {Colour::hex(0x2b3a67), {}, palette::white};
+        l.shorts = true;
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::wrapCollar(c, f, pen, palette::white, f.unit() * 0.18);
+            // A round crest on each side of the happi's front.
+            for (double s : {-1.0, 1.0}) {
+                const Vec at{f.torso.c().x + s * f.torso.rx() * 0.55, f.torso.c().y - 10};
+                stroke(c, circle(at, 13), palette::white, 6);
+                fill(c, circle(at, 4), palette::white);
+            }
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::sash(c, f, pen, palette::white, f.unit() * 0.14); };
+        break;
+    case Sister:
+        l.top = {Colour::hex(0x9fd8f0), flowers(Colour::hex(0xff8fb3), palette::white, 50, 15), Colour::hex(0xd0eefa)};
+        l.sleeves = Sleeves::Short;
+        l.bottom = l.top;
+        l.ribbon = Colour::hex(0xff5f8a);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::wrapCollar(c, f, pen, palette::white, f.unit() * 0.14); };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::sash(c, f, pen, Colour::hex(0xd6303a), f.unit() * 0.3);
+            bow(c, {f.torso.c().x + f.waistHalf * 0.7, f.beltY}, f.unit() * 0.5, 10, Colour::hex(0xd6303a), pen);
+        };
+        break;
+    default:
+        l.top = {Colour::hex(0xe8403a), dots(palette::white, 34, 6), palette::white};
+        l.sleeves = Sleeves::Short;
+        l.bottom = l.top;
+        l.shorts = true;
+        l.shoes = Colour::hex(0x2b3a67);
+        break;
+    }
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 23: Native American
+
+constexpr Colour kNativeSkin = Colour::hex(0xb97a52);
+
+Look native(int m) {
+    Look l = dressed(kNativeSkin, kDarkHair);
+    const Colour hide = Colour::hex(0xc8935a), light = Colour::hex(0xe0b480);
+    const Colour turquoise = Colour::hex(0x2ec4b6), red = Colour::hex(0xd9443a);
+    const Pattern beads = beadwork(turquoise, red, palette::white);
+    l.shoeKind = Shoes::Moccasins;
+    l.shoes = Colour::hex(0xa8703e);
+    l.sole = light;
+    auto band = [beads](double v, bool withFeather) {
+        return [beads, v, withFeather](Canvas& c, const Figure& f, const Pen& pen) {
+            if (withFeather) {
+                const Vec base = f.face.at(0.55, v + 0.1);
+                const Vec tip{base.x + f.unit() * 0.28, f.hat.y1 - pen.ink - 6};
+                feather(c, base, tip, f.unit() * 0.24, palette::white, Colour::hex(0x3a2a22), pen);
+            }
+            piece::headband(c, f, pen, palette::white, v, [beads](Canvas& k, const Mark& b, const Pen& p) { beads(k, b, p); });
+        };
+    };
+    switch (m) {
+    case Daddy:
+    case Brother:
+        l.top = {m == Daddy ? hide : light, {}, light};
+        l.bottom = {Colour::hex(0x7a5030), {}, light};
+        l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::chestBand(c, f, pen, palette::white, 0.72, f.unit() * 0.22, beads);
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::tailBand(c, f, pen, Colour::hex(0xe0b480), f.unit() * 0.22, fringe(Colour::hex(0x9a6a3a)));
+        };
+        l.headwear = band(0.5, true);
+        break;
+    case Mommy:
+    case Sister:
+        l.top = {m == Mommy ? hide : light, {}, light};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {m == Mommy ? hide : light, {}, light};
+        l.ribbon = turquoise;
+        l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::chestBand(c, f, pen, palette::white, 0.7, f.unit() * 0.2, beads);
+        };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::hemBand(c, f, pen, Colour::hex(0xe0b480), f.unit() * 0.24, fringe(Colour::hex(0x9a6a3a)));
+        };
+        if (m == Mommy) {
+            l.headwear = [band, turquoise](Canvas& c, const Figure& f, const Pen& pen) {
+                band(0.52, false)(c, f, pen);
+                piece::earrings(c, f, pen, turquoise);
+            };
+        }
+        break;
+    default:
+        l.top = {light, {}, hide};
+        l.sleeves = Sleeves::Short;
+        l.bottom = {light, {}, hide};
+        l.shorts = true;
+        l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
+            const double y = f.body.y1 - f.body.h() * 0.3;
+            clipped(c, ellipse(f.body.c(), f.body.rx(), f.body.ry()), [&] { beads(c, Mark{f.body.x0, y - 14, f.body.x1, y + 14}, pen); });
+            outline(c, ellipse(f.body.c(), f.body.rx(), f.body.ry()), pen.line());
+        };
+        l.headwear = band(0.55, true);
+        break;
+    }
+    return l;
+}
+
+}  // namespace
+
+bool worldLookA(int theme, int member, Look& look) {
+    switch (theme) {
+    case 13: look = cowboy(member); return true;
+    case 15: look = thai(member); return true;
+    case 16: look = india(member); return true;
+    case 17: look = hero(member); return true;
+    case 18: look = indonesia(member); return true;
+    case 19: look = japan(member); return true;
+    case 23: look = native(member); return true;
+    default: return false;
+    }
+}
+
+}  // namespace artgen::costume

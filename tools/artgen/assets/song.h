@@ -1,0 +1,47 @@
+// The finger family song, "snd/mobbity.mp3": its timing, its sung lines and its parts, for the
+// generator and for the tests that check the song keeps time with the show.
+//
+// The show is timed to the song: the family sways through a nine-second instrumental intro, the
+// five verses (daddy, mommy, brother, sister, baby) start every nine seconds from 9.5 s, each
+// verse's answer "Here I am, here I am. How do you do?" five seconds after its verse, and the
+// whole family comes together at 54.5 s for the ending; the show opens its theme grid at 64.5 s,
+// just after the music has died away. So the song runs at 120 beats a minute in two-four time,
+// with a one-beat pickup: every one of those instants is the first beat of a bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sound/singing_kit.h"
+#include "sound/sound.h"
+
+namespace artgen::finger_song {
+
+constexpr double kBeat = 0.5;                  // seconds
+constexpr double kBar = 2 * kBeat;             // two beats
+constexpr double kFirstBar = 0.5;              // the pickup before it
+constexpr double kVerses[5] = {9.5, 18.5, 27.5, 36.5, 45.5};  // daddy ... baby
+constexpr double kAnswerAfter = 5;             // "Here I am" after its verse starts
+constexpr double kEnding = 54.5;               // the whole family together
+constexpr double kCoda = 59.5;                 // the closing "la la la"
+constexpr double kSeconds = 64;                // the whole song, the last chord rung out
+// How loud the verses are (LUFS): the voice at the level of the game's effects and spoken lines,
+// the band's small share on top.
+constexpr double kVersesLufs = -15.5;
+
+struct SungLine {
+    std::string words;  // what is sung, as it reads
+    double at;          // seconds: its first beat
+    std::vector<SungNote> notes;
+};
+
+// Every sung line in order: each verse and its answer, then the closing line and the coda.
+std::vector<SungLine> lines();
+
+// The sung part alone (mono, kSeconds long, as the singer renders it: not yet levelled).
+Sound voice();
+// The finished song: stereo, kSeconds long, the voice at the effect loudness and the band under
+// it, peaks under the ceiling.
+Sound song();
+
+}  // namespace artgen::finger_song
