@@ -198,4 +198,37 @@ TEST_F(Song, TreesShakeOnceAndSendTheBirdOnlyFromRest) {
     EXPECT_EQ(bird->getPosition(), kBird.position);
 }
 
+TEST_F(Song, FromTheFamilyBuilderTheGridButtonStaysOnTheGrid) {
+    start(1);
+    h->runUntil(64.5 + kOneFrame);
+    ASSERT_TRUE(scene()->isGridOpen());
+    EXPECT_EQ(GlobalVar::MAIN_SONG, 1);
+    bool gridButtonShown = false;
+    for (const auto& c : h->layer()->getChildren())
+        if (auto* g = dynamic_cast<eng::ButtonGroup*>(c.get())) gridButtonShown = g->getChildren()[1]->isVisible();
+    EXPECT_TRUE(gridButtonShown);
+}
+
+TEST_F(Song, ACloudSquashesAndLightsTheRainbowOnceIn5Point4Seconds) {
+    start(0);
+    std::vector<eng::Node*> clouds, bands;
+    for (const auto& c : h->layer()->getChildren()) {
+        if (picture(c.get()) == kCloudPicture) clouds.push_back(c.get());
+        if (picture(c.get()).rfind("img/ui/rainbow/", 0) == 0) bands.push_back(c.get());
+    }
+    ASSERT_EQ(clouds.size(), 3u);
+    ASSERT_EQ(bands.size(), 7u);
+    h->runUntil(8);  // cloud 1 has drifted onto the screen
+    const eng::Vec2 at = clouds[0]->getPosition();
+    ASSERT_LT(at.x, 2048);
+    tapAt(at);
+    EXPECT_LT(clouds[0]->getScale(), 0.8);
+    h->runFor(1.2);
+    EXPECT_GT(bands[0]->getOpacity(), 200);
+    tapAt(clouds[0]->getPosition());  // busy: no second squash
+    EXPECT_NEAR(clouds[0]->getScale(), 0.8, 1e-9);
+    h->runFor(5);
+    for (eng::Node* b : bands) EXPECT_EQ(b->getOpacity(), 0);
+}
+
 }  // namespace
