@@ -18,48 +18,17 @@
 #include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "framework/registry.h"
+#include "puppet_art_support.h"
 
 using namespace artgen;
 
 namespace {
 
-constexpr int kThemes[] = {8, 9, 10, 11, 12, 14};
+const puppetart::ThemeGroup kGroup({8, 9, 10, 11, 12, 14});
 constexpr double kHeights[] = {950, 880, 800, 760, 600};
 
-bool ours(const std::string& path) {
-    for (int t : kThemes)
-        for (const char* root : {"img/animation/", "img/finger/"})
-            if (path.rfind(std::string(root) + themes::kFolders[t] + "/", 0) == 0) return true;
-    return false;
-}
-
-// Every picture of these themes, generated once in memory by the pack's own jobs.
-const std::map<std::string, std::unique_ptr<Canvas>>& pictures() {
-    static std::map<std::string, std::unique_ptr<Canvas>> all;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const Job& job : allAssets().jobs()) {
-            if (job.paths.empty() || !ours(job.paths.front())) continue;
-            Output out;
-            job.make(out);
-            for (const auto& [path, bytes] : out.files()) all[path] = Canvas::fromPng(bytes);
-        }
-    });
-    return all;
-}
-
-const Canvas* picture(const std::string& path) {
-    auto it = pictures().find(path);
-    return it == pictures().end() ? nullptr : it->second.get();
-}
-
-void forEachPuppet(const std::function<void(const rig::Puppet&)>& f) {
-    for (int theme : kThemes)
-        for (int member = 0; member < themes::kMemberCount; ++member) {
-            SCOPED_TRACE(std::string(themes::kFolders[theme]) + "/" + themes::kMemberNames[member]);
-            f(*rig::puppet(theme, member));
-        }
-}
+const Canvas* picture(const std::string& path) { return kGroup.picture(path); }
+void forEachPuppet(const std::function<void(const rig::Puppet&)>& f) { kGroup.forEachPuppet(f); }
 
 // Straight alpha of every pixel, row 0 at the bottom.
 struct Alpha {
@@ -230,7 +199,7 @@ TEST(AnimalPuppetsB, EveryPictureTheRigLoadsIsMadeWholeAtItsPartsBoxSize) {
 }
 
 TEST(AnimalPuppetsB, EachPuppetStandsOnTheFloorAtItsMembersHeight) {
-    for (int theme : kThemes) {
+    for (int theme : kGroup.themes()) {
         double previous = 1e9;
         for (int member = 0; member < themes::kMemberCount; ++member) {
             SCOPED_TRACE(std::string(themes::kFolders[theme]) + "/" + themes::kMemberNames[member]);
@@ -299,7 +268,7 @@ TEST(AnimalPuppetsB, BlinkAndTalkFramesTellApartAtFortyPercent) {
 }
 
 TEST(AnimalPuppetsB, FingerPicturesAreWholeFingerPuppetsOfOneSize) {
-    for (int theme : kThemes)
+    for (int theme : kGroup.themes())
         for (int member = 0; member < themes::kMemberCount; ++member) {
             const std::string path = themes::fingerPicture(theme, member);
             SCOPED_TRACE(path);
