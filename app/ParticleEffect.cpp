@@ -3,22 +3,10 @@
 #include "app/GlobalVar.h"
 #include "engine/core/sprite.h"
 #include "engine/fx/particle_system.h"
+#include "scenes/layouts/CommonLayout.h"
 
-namespace {
-
-struct Burst {
-    int type;
-    const char* description;
-    const char* texture;
-};
-
-constexpr Burst kBursts[] = {
-    {1, "img/particles/mobbity_particle1.plist", "img/particles/particle1.png"},
-    {2, "img/particles/mobbity_particle2.plist", "img/particles/particle3.png"},
-    {5, "img/particles/mobbity_particle2.plist", "img/particles/particle5.png"},
-};
-
-}  // namespace
+using common::Burst;
+using common::kBursts;
 
 std::shared_ptr<eng::Node> GlobalVar::particleEffect(eng::Vec2 position, int type) {
     const Burst* burst = &kBursts[0];

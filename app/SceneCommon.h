@@ -8,23 +8,22 @@
 #include "engine/core/geometry.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
+#include "scenes/layouts/CommonLayout.h"
 
-// Tints of a button's pressed copy.
-constexpr eng::Color3B kPressedTint{110, 110, 100};
-constexpr eng::Color3B kPressedTintGrey{110, 110, 110};
-
-extern const char* const kTouchSound;  // "snd/touch.mp3"
+using common::kTouchSound;
+using layout::kPressedTint;
+using layout::kPressedTintGrey;
 
 void playEffect(const std::string& path);
 
-// The ten spoken feedback sounds, in their groups.
+// The ten spoken feedback sounds, in their groups (common::kPraise ...).
 struct FeedbackSounds {
     std::string praise[4];
     std::string tryAgain[2];
     std::string almost[3];
     std::string finished;
 
-    // Fills the table (always the same contents).
+    // Fills the table from the shared list (always the same contents).
     void fill();
     void sTrue() const;
     void sFalse() const;
@@ -37,9 +36,4 @@ public:
     void sTouch() const { playEffect(kTouchSound); }
     void preloadSound() const;
     void unloadSound() const;
-
-protected:
-    // The home button: two copies of "img/ui/home.png", the pressed copy tinted.
-    static eng::ImageButtonPtr makeHomeButton(eng::Vec2 position, eng::Color3B pressedTint,
-                                              eng::ButtonCallback callback);
 };

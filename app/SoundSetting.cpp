@@ -15,11 +15,12 @@ void setSoundOn(bool on) {
 }
 
 #include "engine/audio/audio_engine.h"
+#include "scenes/layouts/CommonLayout.h"
 
 void playBackgroundLoop() {
     if (auto* a = eng::services().audio) {
-        a->setBackgroundMusicVolume(0.4);
-        a->playBackgroundMusic("snd/backsound.mp3", true);
+        a->setBackgroundMusicVolume(common::kBackgroundMusicVolume);
+        a->playBackgroundMusic(common::kBackgroundMusic, true);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "framework/registry.h"
+#include "scenes/layouts/CommonLayout.h"
 #include "sound/filter.h"
 #include "sound/loudness.h"
 #include "sound/synth.h"
@@ -49,6 +50,6 @@ Sound pop() {
 }  // namespace
 
 ARTGEN_FAMILY(effects) {
-    r.sound("snd/touch.mp3", Level::Effect, touch);
+    r.sound(common::kTouchSound, Level::Effect, touch);
     r.sound("snd/pop.mp3", Level::Effect, pop);
 }

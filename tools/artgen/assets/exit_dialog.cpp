@@ -100,7 +100,7 @@ void answer(Canvas& c, Colour colour, const std::string& word) {
     drawText(c, word, {m.x, m.y + 2}, fitted(word, buttonLettering(78, 7), c.width() - 120, c.height() - 40));
 }
 
-void close(Canvas& c) {
+void closeButton(Canvas& c) {
     const Vec m{c.width() / 2.0, c.height() / 2.0};
     const double r = c.width() / 2.0 - 7;
     buttonBody(c, circle(m, r), kClose);
@@ -113,5 +113,5 @@ ARTGEN_FAMILY(exit_dialog) {
     r.picture("img/exit/box.png", kBoxW, kBoxH, box);
     r.picture("img/exit/yes.png", kAnswerW, kAnswerH, [](Canvas& c) { answer(c, kYes, "Yes"); });
     r.picture("img/exit/no.png", kAnswerW, kAnswerH, [](Canvas& c) { answer(c, kNo, "No"); });
-    r.picture("img/lock/buy_close.png", kCloseSize, kCloseSize, close);
+    r.picture("img/lock/buy_close.png", kCloseSize, kCloseSize, closeButton);
 }

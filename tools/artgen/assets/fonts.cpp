@@ -8,12 +8,11 @@
 
 #include "draw/ui_kit.h"
 #include "framework/registry.h"
+#include "scenes/layouts/CommonLayout.h"
 
 using namespace artgen;
 
 namespace {
-
-constexpr const char* kGateFont = "img/lock/insanibu.ttf";
 
 void copyHouseFont(Output& out) {
     const std::string source = ui::houseFontFile();
@@ -21,9 +20,9 @@ void copyHouseFont(Output& out) {
     if (!in) throw std::runtime_error("cannot read font " + source);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad() || bytes.empty()) throw std::runtime_error("cannot read font " + source);
-    out.write(kGateFont, std::move(bytes));
+    out.write(common::kLabelFont, std::move(bytes));
 }
 
 }  // namespace
 
-ARTGEN_FAMILY(fonts) { r.add(Job{{kGateFont}, copyHouseFont, 0.1}); }
+ARTGEN_FAMILY(fonts) { r.add(Job{{common::kLabelFont}, copyHouseFont, 0.1}); }

@@ -14,6 +14,7 @@
 #include "sound/loudness.h"
 #include "sound/mp3.h"
 #include "sound/music_kit.h"
+#include "scenes/layouts/CommonLayout.h"
 
 namespace artgen {
 
@@ -151,7 +152,7 @@ Arrangement titleMusicScore() { return score(); }
 
 ARTGEN_FAMILY(menu_music) {
     // Rendering and encoding almost a minute of stereo is the costliest job: start it first.
-    const std::string path = "snd/backsound.mp3";
+    const std::string path = common::kBackgroundMusic;
     r.add({{path},
            [path](artgen::Output& out) {
                artgen::Sound s = artgen::titleMusicScore().loop();

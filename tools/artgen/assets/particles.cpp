@@ -21,6 +21,7 @@
 #include "draw/paint.h"
 #include "draw/scenery.h"
 #include "framework/registry.h"
+#include "scenes/layouts/CommonLayout.h"
 
 using namespace artgen;
 
@@ -94,7 +95,7 @@ Plist sparkle() {
         .real("endColorAlpha", 0)
         .real("colorHold", 0.35)
         .flag("additive", true)
-        .text("texture", "img/particles/particle1.png");
+        .text("texture", common::kBursts[0].texture);
     return p;
 }
 
@@ -130,7 +131,7 @@ Plist success() {
         .real("endColorAlpha", 0)
         .real("colorHold", 0.6)
         .flag("additive", false)
-        .text("texture", "img/particles/particle3.png");
+        .text("texture", common::kBursts[1].texture);
     return p;
 }
 
@@ -224,9 +225,10 @@ void heartPiece(Canvas& c) {
 }  // namespace
 
 ARTGEN_FAMILY(particles) {
-    description(r, "img/particles/mobbity_particle1.plist", sparkle);
-    description(r, "img/particles/mobbity_particle2.plist", success);
-    r.picture("img/particles/particle1.png", kTextureSize, kTextureSize, twinkle);
-    r.picture("img/particles/particle3.png", kTextureSize, kTextureSize, star);
-    r.picture("img/particles/particle5.png", kTextureSize, kTextureSize, heartPiece);
+    using common::kBursts;
+    description(r, common::kSparkleDescription, sparkle);
+    description(r, common::kSuccessDescription, success);
+    r.picture(kBursts[0].texture, kTextureSize, kTextureSize, twinkle);
+    r.picture(kBursts[1].texture, kTextureSize, kTextureSize, star);
+    r.picture(kBursts[2].texture, kTextureSize, kTextureSize, heartPiece);
 }

@@ -1,6 +1,7 @@
 // Shared interface buttons: the round home button every game shows.
 #include "draw/paint.h"
 #include "framework/registry.h"
+#include "scenes/layouts/CommonLayout.h"
 
 using namespace artgen;
 
@@ -30,4 +31,4 @@ void home(Canvas& c) {
 
 }  // namespace
 
-ARTGEN_FAMILY(ui_buttons) { r.picture("img/ui/home.png", 150, 150, home); }
+ARTGEN_FAMILY(ui_buttons) { r.picture(common::kHomePicture, 150, 150, home); }

@@ -1,0 +1,34 @@
+#include "app/LayoutNodes.h"
+
+using namespace eng;
+
+SpritePtr makeSprite(const layout::Sprite& row, const std::string& picture) {
+    const std::string file = picture.empty() ? row.picture : picture;
+    auto s = file.empty() ? Sprite::create() : Sprite::create(file);
+    s->setAnchorPoint(row.anchor);
+    s->setPosition(row.position);
+    s->setScale(row.scale);
+    s->setRotation(row.rotation);
+    s->setOpacity(row.opacity);
+    s->setVisible(row.visible);
+    s->setFlippedX(row.flipX);
+    s->setTag(row.tag);
+    s->setName(row.name);
+    return s;
+}
+
+SpritePtr addSprite(Node& parent, const layout::Sprite& row, const std::string& picture) {
+    auto s = makeSprite(row, picture);
+    parent.addChild(s, row.z, row.tag);
+    return s;
+}
+
+ImageButtonPtr makeButton(const layout::Button& row, ButtonCallback callback) {
+    auto b = ImageButton::create(row.picture, row.pressedTint, std::move(callback));
+    b->setPosition(row.position);
+    b->setScale(row.scale);
+    b->setTag(row.tag);
+    b->setVisible(row.visible);
+    b->setName(row.name);
+    return b;
+}
