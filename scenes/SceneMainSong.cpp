@@ -1,6 +1,7 @@
 #include "scenes/SceneMainSong.h"
 
 #include "app/GlobalVar.h"
+#include "app/LayoutNodes.h"
 #include "app/SceneFactory.h"
 #include "app/SceneRegistry.h"
 #include "app/SoundSetting.h"
@@ -15,22 +16,24 @@ using namespace song;
 
 namespace {
 
-SpritePtr place(const Placed& p) {
-    auto s = Sprite::create(p.picture);
-    s->setPosition(p.position);
-    return s;
-}
+// The song scene's own timings (the timeline itself is in the description).
+constexpr eng::Vec2 kCloudDrift{-4096, 0};
+constexpr double kCloudDriftSeconds = 45;
+constexpr double kCloudSquash[3] = {0.6, 0.8, 0.4};  // the scale each cloud squashes to
+constexpr eng::Vec2 kBirdTurn{-200, 1300};           // where the bird turns back, off the left edge
+constexpr double kWingFrameSeconds = 0.1;
+constexpr double kGridFlyIn = 2;
+constexpr double kSwipe = 40;  // a sideways move beyond this turns the grid's page
+// Each verse puppet waits d1 on stage before its here moment and d2 after it.
+struct VerseDelays {
+    double d1, d2;
+};
+constexpr VerseDelays kVerseDelays[5] = {{4.5, 3.5}, {4.5, 3.5}, {4.5, 3.3}, {4.3, 3.7}, {4.0, 4.0}};
 
-ImageButtonPtr button(const Placed& p, ButtonCallback cb) {
-    auto b = ImageButton::create(p.picture, kPressedTint, std::move(cb));
-    b->setPosition(p.position);
-    return b;
-}
-
-// A wing beat: six frames, each the whole picture at the sprite's size.
-ActionPtr wings(const char* const (&files)[6], Size size) {
+// A wing beat: the frames in beat order, each the whole picture at the sprite's size.
+ActionPtr wings(const char* const (&files)[4], Size size) {
     std::vector<SpriteFrame> frames;
-    for (const char* f : files) frames.push_back(SpriteFrame::fromFile(f, Rect(0, 0, size.width, size.height)));
+    for (int i : kWingBeat) frames.push_back(SpriteFrame::fromFile(files[i], Rect(0, 0, size.width, size.height)));
     return act::animate(frames, kWingFrameSeconds);
 }
 
@@ -79,77 +82,31 @@ const std::string& SceneMainSong::fingerPicture(int theme, int member) const {
 
 void SceneMainSong::buildButtons() {
     auto cb = [this](Button* b) { defaultButtonCallback(b); };
-    home_ = button(kHome, cb);
-    gridButton_ = button(kGridButton, cb);
-    previousPage_ = button(kPreviousPage, cb);
-    nextPage_ = button(kNextPage, cb);
-    previousPage_->setVisible(false);
-    nextPage_->setVisible(false);
-    addChild(ButtonGroup::create({home_, gridButton_, previousPage_, nextPage_}), kButtonsZ);
+    home_ = makeButton(kHome, cb);
+    gridButton_ = makeButton(kGridButton, cb);
+    previousPage_ = makeButton(kPreviousPage, cb);
+    nextPage_ = makeButton(kNextPage, cb);
+    addChild(ButtonGroup::create({home_, gridButton_, previousPage_, nextPage_}), BUTTONS_Z);
 }
 
 void SceneMainSong::buildThumbnails() {
     for (int i = 0; i < kThumbnails; ++i) {
         thumbnailThemes_[i] = themes::kGridThemes[i];
-        thumbnails_[i] = Sprite::create(themes::gridThumbnailPicture(thumbnailThemes_[i]));
-        thumbnails_[i]->setPosition(gridPosition(i) - Vec2{3 * kPageWidth, 0});
-        thumbnails_[i]->setVisible(false);
-        addChild(thumbnails_[i], kDecorZ);
+        thumbnails_[i] = addSprite(*this, song::thumbnail(i), themes::gridThumbnailPicture(thumbnailThemes_[i]));
     }
 }
 
 void SceneMainSong::buildStage() {
-    sky_ = place(kSky);
-    sky_->setAnchorPoint({0.5, 1});
-    addChild(sky_);
-    for (int i = 0; i < 3; ++i) {
-        clouds_[i] = Sprite::create(kCloudPicture);
-        clouds_[i]->setPosition(kClouds[i].position);
-        clouds_[i]->setScale(kClouds[i].scale);
-        addChild(clouds_[i]);
-    }
-    for (int i = 0; i < kRainbowBands; ++i) {
-        rainbow_[i] = Sprite::create("img/ui/rainbow/" + std::to_string(i + 1) + ".png");
-        rainbow_[i]->setPosition(kRainbowAt);
-        rainbow_[i]->setOpacity(0);
-        addChild(rainbow_[i]);
-    }
-    mountain_ = place(kMountain);
-    land_ = place(kLand);
-    land_->setAnchorPoint({0.5, 0});
-    tree1_ = Sprite::create(kTreePicture);
-    tree1_->setPosition(kTree1);
-    tree3_ = Sprite::create(kTreePicture);
-    tree3_->setPosition(kTree3);
-    tree2_ = Sprite::create(kTreePicture);
-    tree2_->setPosition(kTree2);
-    bird_ = place(kBird);
-    for (auto& s : {mountain_, land_, tree1_, tree3_, tree2_, bird_}) addChild(s);
-    flower_ = place(kFlower);
-    flower_->setAnchorPoint(kFlowerAnchor);
-    flower_->setScale(kFlowerScale);
-    bee_ = place(kBee);
-    bee_->setFlippedX(true);
-    addChild(flower_, kDecorZ);
-    addChild(bee_, kDecorZ);
-
+    for (int i = 0; i < STAGE_SPRITES; ++i) stage_[i] = addSprite(*this, kStage[i]);
     for (int i = 0; i < 3; ++i)
-        clouds_[i]->runAction(act::repeatForever(
-            act::sequence({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kClouds[i].position)})));
+        cloud(i)->runAction(act::repeatForever(
+            act::sequence({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kStage[CLOUD1 + i].position)})));
 }
 
 void SceneMainSong::buildHand() {
-    hand_ = place(kHand);
-    hand_->setAnchorPoint({0.5, 0});
-    for (int m = 0; m < themes::kMemberCount; ++m) {
-        auto finger = Sprite::create(fingerPicture(GlobalVar::IDX_FINGER[m], m));
-        finger->setPosition(kFingers[m].position);
-        finger->setRotation(kFingers[m].rotation);
-        finger->setVisible(false);
-        hand_->addChild(finger, 0, m);
-    }
-    hand_->setScale(0);
-    addChild(hand_, kHandZ, kHandTag);
+    hand_ = makeSprite(kHand);
+    for (int m = 0; m < themes::kMemberCount; ++m) addSprite(*hand_, kFingers[m], fingerPicture(GlobalVar::IDX_FINGER[m], m));
+    addChild(hand_, kHand.z, kHand.tag);
 }
 
 // The show -------------------------------------------------------------------------------------------
@@ -173,8 +130,8 @@ void SceneMainSong::startAnimation() {
     }));
     // The family on stage, silent, swaying, until the first verse.
     for (int m = 0; m < themes::kMemberCount; ++m) {
-        auto p = familyPuppet(m, {kFamilyX[m], -800});
-        p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], 200}), familySway(), act::moveBy(0.5, {0, -1400})}));
+        auto p = familyPuppet(m, {kFamilyX[m], kIntroBelow});
+        p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], kIntroStand}), familySway(), act::moveBy(0.5, {0, -1400})}));
         addChild(p);
     }
 }
@@ -198,11 +155,9 @@ void SceneMainSong::removeChildrenTagged(int tag) {
     while (Node* n = getChildByTag(tag)) n->removeFromParent();
 }
 
-void SceneMainSong::showLine(const char* picture, Vec2 at) {
-    removeChildrenTagged(kLineTag);
-    auto line = Sprite::create(picture);
-    line->setPosition(at);
-    addChild(line, kLineZ, kLineTag);
+void SceneMainSong::showLine(const layout::Sprite& row) {
+    removeChildrenTagged(LINE_TAG);
+    addSprite(*this, row);
 }
 
 void SceneMainSong::verse(int member) {
@@ -211,14 +166,14 @@ void SceneMainSong::verse(int member) {
         for (int tag = 0; tag < themes::kMemberCount; ++tag)
             if (Node* n = getChildByTag(tag)) n->removeFromParent();
     } else {
-        if (Node* n = getChildByTag(kLineTag)) n->removeFromParent();
-        if (Node* n = getChildByTag(kVersePuppetTag)) n->removeFromParent();
+        if (Node* n = getChildByTag(LINE_TAG)) n->removeFromParent();
+        if (Node* n = getChildByTag(VERSE_PUPPET_TAG)) n->removeFromParent();
     }
     verseMember_ = member;
-    showLine(kVerseLines[member], kLineAt);
+    showLine(kVerseLines[member]);
 
     auto puppet = generator_.getCharacter(member);
-    puppet->setTag(kVersePuppetTag);
+    puppet->setTag(VERSE_PUPPET_TAG);
     puppet->setAnchorPoint({0.5, 0});
     puppet->setPosition(kVerseStart);
     void (SceneMainSong::*hereOf[5])() = {&SceneMainSong::animDaddyHere, &SceneMainSong::animMommyHere,
@@ -237,7 +192,7 @@ void SceneMainSong::verse(int member) {
 }
 
 void SceneMainSong::here(int member) {
-    showLine(kHereLine, kLineAt);
+    showLine(kHereLine);
     for (int m = 0; m < themes::kMemberCount; ++m) hand_->getChildByTag(m)->setVisible(m == member);
     const double wiggle = member == themes::BABY ? 1.6 : 2.0;
     hand_->runAction(act::sequence({act::easeBackOut(act::scaleTo(0.5, 1)), act::rotateBy(0.8, 10),
@@ -247,17 +202,15 @@ void SceneMainSong::here(int member) {
 
 void SceneMainSong::animAll() {
     for (int m = 0; m < themes::kMemberCount; ++m) hand_->getChildByTag(m)->setVisible(true);
-    showLine(kEndLine, kEndLineAt);
-    Node* line = getChildByTag(kLineTag);
-    line->setOpacity(0);
-    line->runAction(act::fadeIn(3));
+    showLine(kEndLine);
+    getChildByTag(LINE_TAG)->runAction(act::fadeIn(3));
     hand_->setScale(0);
     hand_->setPosition(kHandInEnding);
-    hand_->runAction(act::sequence({act::delay(0.5), act::easeBackOut(act::scaleTo(0.5, 0.8)), familySway(),
+    hand_->runAction(act::sequence({act::delay(0.5), act::easeBackOut(act::scaleTo(0.5, kHandScaleInEnding)), familySway(),
                                     act::easeBackIn(act::scaleTo(0.5, 0))}));
     for (int m = 0; m < themes::kMemberCount; ++m) {
-        auto p = familyPuppet(m, {kFamilyX[m], -720});
-        p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], 80}), familySway(), act::moveBy(0.5, {0, -1400}),
+        auto p = familyPuppet(m, {kFamilyX[m], kFinaleBelow});
+        p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], kFinaleStand}), familySway(), act::moveBy(0.5, {0, -1400}),
                                     act::removeSelf()}));
         addChild(p);
     }
@@ -271,10 +224,10 @@ void SceneMainSong::AnimasiButton() {
         if (isSoundOn()) playBackgroundLoop();
     }
     gridOpen_ = true;
-    for (int tag : {kLineTag, kVersePuppetTag, kHandTag, 0, 3, 4}) removeChildrenTagged(tag);
+    for (int tag : {int(LINE_TAG), int(VERSE_PUPPET_TAG), int(HAND_TAG), 0, 3, 4}) removeChildrenTagged(tag);
     if (GlobalVar::MAIN_SONG == 0) gridButton_->setVisible(false);
     stopAllActions();
-    showLine(kGridTitle, kGridTitleAt);
+    showLine(kGridTitle);
     for (int i = 0; i < kThumbnails; ++i) {
         thumbnails_[i]->setVisible(true);
         thumbnails_[i]->runAction(act::moveTo(kGridFlyIn, gridPosition(i)));
@@ -284,14 +237,14 @@ void SceneMainSong::AnimasiButton() {
 
 void SceneMainSong::animasiRainbow() {
     for (int i = 0; i < kRainbowBands; ++i)
-        rainbow_[i]->runAction(act::sequence({act::delay(i / 7.0), act::fadeIn(1), act::delay(2), act::fadeOut(1)}));
+        stage(StageSprite(RAINBOW1 + i))->runAction(act::sequence({act::delay(i / 7.0), act::fadeIn(1), act::delay(2), act::fadeOut(1)}));
 }
 
 // Touches --------------------------------------------------------------------------------------------
 
 bool SceneMainSong::onTouchBegan(const Touch& t) {
     const Vec2 p = t.getLocation();
-    addChild(GlobalVar::particleEffect(p, 1), kParticlesZ);
+    addChild(GlobalVar::particleEffect(p, 1), PARTICLES_Z);
 
     if (gridOpen_) {
         gridTouch_ = true;
@@ -304,7 +257,7 @@ bool SceneMainSong::onTouchBegan(const Touch& t) {
             }
     }
     if (touchEnabled_) {
-        Node* puppet = getChildByTag(kVersePuppetTag);
+        Node* puppet = getChildByTag(VERSE_PUPPET_TAG);
         if (puppet && puppet->getBoundingBox().containsPoint(p)) {
             touchEnabled_ = false;
             reactPuppet(puppet);
@@ -312,37 +265,38 @@ bool SceneMainSong::onTouchBegan(const Touch& t) {
     }
     if (cloudReady_) {
         for (int i = 0; i < 3; ++i) {
-            if (!clouds_[i]->getBoundingBox().containsPoint(p)) continue;
+            if (!cloud(i)->getBoundingBox().containsPoint(p)) continue;
             cloudReady_ = false;
-            clouds_[i]->runAction(act::sequence({act::scaleTo(0.2, kClouds[i].smallScale), act::scaleTo(0.2, kClouds[i].scale),
+            cloud(i)->runAction(act::sequence({act::scaleTo(0.2, kCloudSquash[i]), act::scaleTo(0.2, kStage[CLOUD1 + i].scale),
                                                  act::callFunc([this] { animasiRainbow(); }), act::delay(5),
                                                  act::callFunc([this] { bCloudF(); })}));
             break;
         }
     }
     if (treeReady_) {
-        if (tree1_->getBoundingBox().containsPoint(p) || tree2_->getBoundingBox().containsPoint(p) ||
-            tree3_->getBoundingBox().containsPoint(p)) {
+        if (stage(TREE1)->getBoundingBox().containsPoint(p) || stage(TREE2)->getBoundingBox().containsPoint(p) ||
+            stage(TREE3)->getBoundingBox().containsPoint(p)) {
             treeReady_ = false;
             shakeTrees();
-            if (bird_->getPosition() == kBird.position) flyBird();
-        } else if (birdReady_ && bird_->getBoundingBox().containsPoint(p)) {
+            if (stage(BIRD)->getPosition() == kStage[BIRD].position) flyBird();
+        } else if (birdReady_ && stage(BIRD)->getBoundingBox().containsPoint(p)) {
             birdReady_ = false;
-            bird_->runAction(act::sequence({act::jumpBy(0.6, {0, 0}, 150, 1), act::callFunc([this] { bBirdF(); })}));
+            stage(BIRD)->runAction(act::sequence({act::jumpBy(0.6, {0, 0}, 150, 1), act::callFunc([this] { bBirdF(); })}));
         }
     }
-    if (flowerReady_ && flower_->getBoundingBox().containsPoint(p)) {
+    if (flowerReady_ && stage(FLOWER)->getBoundingBox().containsPoint(p)) {
         flowerReady_ = false;
-        flower_->runAction(act::sequence({act::rotateBy(0.8, -20), act::rotateBy(1.2, 30), act::rotateBy(1.2, -30),
+        stage(FLOWER)->runAction(act::sequence({act::rotateBy(0.8, -20), act::rotateBy(1.2, 30), act::rotateBy(1.2, -30),
                                           act::rotateBy(0.8, 20)}));
         visitBee();
     }
-    if (beeReady_ && bee_->getBoundingBox().containsPoint(p)) {
-        if (bee_->isFlippedX()) {
+    Sprite* bee = stage(BEE);
+    if (beeReady_ && bee->getBoundingBox().containsPoint(p)) {
+        if (bee->isFlippedX()) {
             sendBeeHome();
         } else {
             beeReady_ = false;
-            bee_->runAction(act::sequence({act::jumpBy(0.6, {0, 0}, 150, 1), act::callFunc([this] { bBeeF(); })}));
+            bee->runAction(act::sequence({act::jumpBy(0.6, {0, 0}, 150, 1), act::callFunc([this] { bBeeF(); })}));
         }
     }
     return true;
@@ -374,39 +328,43 @@ void SceneMainSong::reactPuppet(Node* puppet) {
 
 void SceneMainSong::shakeTrees() {
     auto shake = [](Vec2 d) { return act::repeat(act::sequence({act::moveBy(0.2, d), act::moveBy(0.2, -d)}), 4); };
-    tree1_->runAction(shake({20, 0}));
-    tree2_->runAction(shake({0, 10}));
-    tree3_->runAction(act::sequence({shake({-20, 0}), act::callFunc([this] { bTreeF(); })}));
+    stage(TREE1)->runAction(shake({20, 0}));
+    stage(TREE2)->runAction(shake({0, 10}));
+    stage(TREE3)->runAction(act::sequence({shake({-20, 0}), act::callFunc([this] { bTreeF(); })}));
 }
 
 void SceneMainSong::flyBird() {
-    const Size size = bird_->getContentSize();
-    bird_->runAction(act::sequence({
-        act::spawn({act::moveTo(12, kBirdTurn), act::repeat(wings(kBirdWings, size), 20)}),
+    Sprite* bird = stage(BIRD);
+    const Size size = bird->getContentSize();
+    bird->runAction(act::sequence({
+        act::spawn({act::moveTo(12, kBirdTurn), act::repeat(wings(kBirdFrames, size), 20)}),
         act::flipX(true),
-        act::spawn({act::moveTo(12, kBird.position), act::repeat(wings(kBirdWings, size), 20)}),
+        act::spawn({act::moveTo(12, kStage[BIRD].position), act::repeat(wings(kBirdFrames, size), 20)}),
         act::flipX(false),
     }));
 }
 
 void SceneMainSong::visitBee() {
-    const Size size = bee_->getContentSize();
-    bee_->runAction(act::sequence({
-        act::spawn({act::moveTo(6, kBeeAtFlower), act::repeat(wings(kBeeWings, size), 10)}),
+    Sprite* bee = stage(BEE);
+    const Size size = bee->getContentSize();
+    bee->runAction(act::sequence({
+        act::spawn({act::moveTo(6, kBeeAtFlower), act::repeat(wings(kBeeFrames, size), 10)}),
         act::delay(2),
-        act::spawn({act::jumpBy(1.8, {500, 200}, 100, 1), act::repeat(wings(kBeeWings, size), 3)}),
-        act::place(kBee.position),
+        act::spawn({act::jumpBy(1.8, {500, 200}, 100, 1), act::repeat(wings(kBeeFrames, size), 3)}),
+        act::place(kStage[BEE].position),
         act::callFunc([this] { bFloerF(); }),
     }));
 }
 
 void SceneMainSong::sendBeeHome() {
-    bee_->setFlippedX(false);
-    bee_->stopAllActions();
-    const double d = (kBee.position.y - bee_->getPositionY()) / 1426;
-    bee_->runAction(act::sequence({
-        act::spawn({act::moveTo(6 * d, kBee.position),
-                    act::repeat(wings(kBeeWings, bee_->getContentSize()), static_cast<unsigned>(10 * d))}),
+    Sprite* bee = stage(BEE);
+    const Vec2 home = kStage[BEE].position;
+    bee->setFlippedX(false);
+    bee->stopAllActions();
+    const double d = (home.y - bee->getPositionY()) / 1426;
+    bee->runAction(act::sequence({
+        act::spawn({act::moveTo(6 * d, home),
+                    act::repeat(wings(kBeeFrames, bee->getContentSize()), static_cast<unsigned>(10 * d))}),
         act::flipX(true),
         act::callFunc([this] { bFloerF(); }),
     }));

@@ -13,7 +13,7 @@
 #include "characters/Themes.h"
 #include "engine/core/sprite.h"
 #include "engine/input/listeners.h"
-#include "scenes/SongLayout.h"
+#include "scenes/layouts/SongLayout.h"
 
 class SceneMainSong : public GameLayer {
 public:
@@ -66,7 +66,7 @@ private:
     void buildHand();
     void verse(int member);
     void here(int member);
-    void showLine(const char* picture, eng::Vec2 at);
+    void showLine(const layout::Sprite& row);
     void removeChildrenTagged(int tag);
     eng::SpritePtr familyPuppet(int member, eng::Vec2 start);
     eng::ActionPtr familySway() const;
@@ -83,8 +83,11 @@ private:
     std::string fingerPictures_[themes::kThemeCount * themes::kMemberCount];
     int thumbnailThemes_[song::kThumbnails] = {};
 
-    eng::SpritePtr sky_, clouds_[3], rainbow_[song::kRainbowBands], mountain_, land_, tree1_, tree2_, tree3_;
-    eng::SpritePtr bird_, flower_, bee_, hand_;
+    eng::Sprite* stage(song::StageSprite s) const { return stage_[s].get(); }
+    eng::Sprite* cloud(int i) const { return stage(song::StageSprite(song::CLOUD1 + i)); }
+
+    eng::SpritePtr stage_[song::STAGE_SPRITES];
+    eng::SpritePtr hand_;
     eng::SpritePtr thumbnails_[song::kThumbnails];
     eng::ImageButtonPtr home_, gridButton_, previousPage_, nextPage_;
 

@@ -11,7 +11,7 @@
 
 #include "assets/song.h"
 #include "framework/registry.h"
-#include "scenes/SongLayout.h"
+#include "scenes/layouts/SongLayout.h"
 #include "sound/loudness.h"
 #include "sound/mp3.h"
 #include "sound/music_kit.h"

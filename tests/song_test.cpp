@@ -5,7 +5,7 @@
 
 #include "app/GlobalVar.h"
 #include "scenes/SceneMainSong.h"
-#include "scenes/SongLayout.h"
+#include "scenes/layouts/SongLayout.h"
 #include "test_support.h"
 
 using namespace song;
@@ -64,7 +64,7 @@ TEST_F(Song, FromTheMenuTheShowRunsItsTimeline) {
     EXPECT_FALSE(scene()->isGridOpen());
     h->runUntil(64.5 + kOneFrame);
     EXPECT_TRUE(scene()->isGridOpen());
-    EXPECT_EQ(picture(tagged(123)), kGridTitle);
+    EXPECT_EQ(picture(tagged(LINE_TAG)), kGridTitle.picture);
     h->runUntil(66.5 + kOneFrame);
     EXPECT_TRUE(scene()->isPagingEnabled());
     EXPECT_NEAR(scene()->thumbnail(26)->getPositionX(), 5720, 1e-6);
@@ -148,7 +148,7 @@ TEST_F(Song, TheFlowerCallsTheBeeOnceAndATapSendsItHomeInSixSeconds) {
     eng::Node* flower = nullptr;
     eng::Node* bee = nullptr;
     for (const auto& c : h->layer()->getChildren()) {
-        if (picture(c.get()) == kFlower.picture) flower = c.get();
+        if (picture(c.get()) == kStage[FLOWER].picture) flower = c.get();
         if (picture(c.get()).rfind("img/ui/bee/", 0) == 0) bee = c.get();
     }
     ASSERT_NE(flower, nullptr);
@@ -163,14 +163,14 @@ TEST_F(Song, TheFlowerCallsTheBeeOnceAndATapSendsItHomeInSixSeconds) {
     tapAt(bee->getPosition());
     EXPECT_FALSE(static_cast<eng::Sprite*>(bee)->isFlippedX());
     h->runUntil(start + 6 - kOneFrame);
-    EXPECT_NE(bee->getPosition(), kBee.position);
+    EXPECT_NE(bee->getPosition(), kStage[BEE].position);
     h->runUntil(start + 6 + 2 * kOneFrame);
-    EXPECT_EQ(bee->getPosition(), kBee.position);
+    EXPECT_EQ(bee->getPosition(), kStage[BEE].position);
     EXPECT_TRUE(static_cast<eng::Sprite*>(bee)->isFlippedX());
     // The flower is ready again: a new tap sends the bee again.
     tapAt({box.midX(), box.midY()});
     h->runFor(1);
-    EXPECT_NE(bee->getPosition(), kBee.position);
+    EXPECT_NE(bee->getPosition(), kStage[BEE].position);
 }
 
 TEST_F(Song, TreesShakeOnceAndSendTheBirdOnlyFromRest) {
@@ -178,24 +178,24 @@ TEST_F(Song, TreesShakeOnceAndSendTheBirdOnlyFromRest) {
     eng::Node* bird = nullptr;
     std::vector<eng::Node*> trees;
     for (const auto& c : h->layer()->getChildren()) {
-        if (picture(c.get()) == kBird.picture) bird = c.get();
+        if (picture(c.get()) == kStage[BIRD].picture) bird = c.get();
         if (picture(c.get()) == kTreePicture) trees.push_back(c.get());
     }
     ASSERT_NE(bird, nullptr);
     ASSERT_EQ(trees.size(), 3u);
     tapAt(trees[0]->getPosition());
     h->runFor(0.3);
-    EXPECT_NE(bird->getPosition(), kBird.position);
+    EXPECT_NE(bird->getPosition(), kStage[BIRD].position);
     tapAt(trees[0]->getPosition());  // busy: nothing
     h->runFor(1.6);
-    for (eng::Node* t : trees) EXPECT_TRUE(t->getPosition() == kTree1 || t->getPosition() == kTree2 || t->getPosition() == kTree3);
+    for (eng::Node* t : trees) EXPECT_TRUE(t->getPosition() == kStage[TREE1].position || t->getPosition() == kStage[TREE2].position || t->getPosition() == kStage[TREE3].position);
     const eng::Vec2 flying = bird->getPosition();
     tapAt(trees[0]->getPosition());  // shakes, the flight goes on
     h->runFor(0.1);
-    EXPECT_NE(trees[0]->getPosition(), kTree1);
+    EXPECT_NE(trees[0]->getPosition(), kStage[TREE1].position);
     EXPECT_NE(bird->getPosition(), flying);
     h->runFor(24);
-    EXPECT_EQ(bird->getPosition(), kBird.position);
+    EXPECT_EQ(bird->getPosition(), kStage[BIRD].position);
 }
 
 TEST_F(Song, FromTheFamilyBuilderTheGridButtonStaysOnTheGrid) {

@@ -1,6 +1,5 @@
-// The song show's stage, hand and lines as generated (assets/song_*.cpp, assets/hand.cpp) against
-// the places the song scene shows them: the art's idea of the layout is the scene's, the layers
-// meet where they overlap (the rainbow's cut feet and the mountains' foot stay hidden, the trees
+// The song show's stage, hand and lines as generated (assets/song_*.cpp, assets/hand.cpp), seen at
+// the places the song scene shows them (its description): the layers meet where they overlap (the rainbow's cut feet and the mountains' foot stay hidden, the trees
 // stand on the meadow), the finger puppets sit like caps on the hand's fingertips, the bee lands
 // on the bloom, the lines keep clear of the home button, and no sprite is cut by its edges.
 #include <gtest/gtest.h>
@@ -14,7 +13,7 @@
 #include "draw/canvas.h"
 #include "draw/stage_kit.h"
 #include "framework/registry.h"
-#include "scenes/SongLayout.h"
+#include "scenes/layouts/SongLayout.h"
 
 using namespace artgen;
 namespace st = artgen::stage;
@@ -66,54 +65,7 @@ int touchingEdges(const Canvas& c, bool bottom = true) {
     return n;
 }
 
-Vec vec(eng::Vec2 v) { return {v.x, v.y}; }
-
 }  // namespace
-
-TEST(StageArt, DrawsForTheScenesLayout) {
-    const struct {
-        Vec art, scene;
-        const char* what;
-    } places[] = {
-        {st::kSky.at, vec(song::kSky.position), "sky"},
-        {st::kRainbowAt, vec(song::kRainbowAt), "rainbow"},
-        {st::kMountain.at, vec(song::kMountain.position), "mountains"},
-        {st::kLand.at, vec(song::kLand.position), "meadow"},
-        {st::kTrees[0], vec(song::kTree1), "tree 1"},
-        {st::kTrees[1], vec(song::kTree3), "tree 3"},
-        {st::kTrees[2], vec(song::kTree2), "tree 2, in front"},
-        {st::kBirdRest, vec(song::kBird.position), "bird"},
-        {st::kFlower.at, vec(song::kFlower.position), "flower"},
-        {st::kFlower.anchor, vec(song::kFlowerAnchor), "flower's anchor"},
-        {st::kBeeAtFlower, vec(song::kBeeAtFlower), "bee on the flower"},
-        {st::kBeeStart, vec(song::kBee.position), "bee"},
-        {st::kHand.at, vec(song::kHand.position), "hand"},
-        {st::kHandInEnding, vec(song::kHandInEnding), "hand in the ending"},
-        {st::kLineAt, vec(song::kLineAt), "lines"},
-        {st::kEndLineAt, vec(song::kEndLineAt), "ending line"},
-        {st::kGridTitleAt, vec(song::kGridTitleAt), "grid title"},
-        {st::kHomeAt, vec(song::kHome.position), "home button"},
-        {st::kGridButton.at, vec(song::kGridButton.position), "grid button"},
-        {st::kPreviousPage.at, vec(song::kPreviousPage.position), "previous page"},
-        {st::kNextPage.at, vec(song::kNextPage.position), "next page"},
-    };
-    for (const auto& p : places) {
-        EXPECT_DOUBLE_EQ(p.art.x, p.scene.x) << p.what;
-        EXPECT_DOUBLE_EQ(p.art.y, p.scene.y) << p.what;
-    }
-    EXPECT_DOUBLE_EQ(st::kFlower.scale, song::kFlowerScale);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_DOUBLE_EQ(st::kClouds[i].at.x, song::kClouds[i].position.x);
-        EXPECT_DOUBLE_EQ(st::kClouds[i].at.y, song::kClouds[i].position.y);
-        EXPECT_DOUBLE_EQ(st::kClouds[i].scale, song::kClouds[i].scale);
-    }
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_DOUBLE_EQ(st::kFingertips[i].at.x, song::kFingers[i].position.x) << i;
-        EXPECT_DOUBLE_EQ(st::kFingertips[i].at.y, song::kFingers[i].position.y) << i;
-        EXPECT_DOUBLE_EQ(st::kFingertips[i].degrees, song::kFingers[i].rotation) << i;
-    }
-    EXPECT_EQ(st::kRainbowBands, song::kRainbowBands);
-}
 
 TEST(StageArt, BackdropLayersCoverTheScreenAndHideEachOthersEdges) {
     const Canvas& sky = picture(st::kSky.path);
@@ -247,10 +199,10 @@ TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
     } sprites[] = {
         {st::kCloudPath, st::kCloudW, st::kCloudH, true},
         {st::kTreePath, st::kTreeW, st::kTreeH, false},  // the trunk stands on the bottom edge
-        {"img/ui/bird/1.png", st::kBirdW, st::kBirdH, true}, {"img/ui/bird/2.png", st::kBirdW, st::kBirdH, true},
-        {"img/ui/bird/3.png", st::kBirdW, st::kBirdH, true}, {"img/ui/bird/4.png", st::kBirdW, st::kBirdH, true},
-        {"img/ui/bee/1.png", st::kBeeW, st::kBeeH, true},    {"img/ui/bee/2.png", st::kBeeW, st::kBeeH, true},
-        {"img/ui/bee/3.png", st::kBeeW, st::kBeeH, true},    {"img/ui/bee/4.png", st::kBeeW, st::kBeeH, true},
+        {song::kBirdFrames[0], st::kBirdW, st::kBirdH, true}, {song::kBirdFrames[1], st::kBirdW, st::kBirdH, true},
+        {song::kBirdFrames[2], st::kBirdW, st::kBirdH, true}, {song::kBirdFrames[3], st::kBirdW, st::kBirdH, true},
+        {song::kBeeFrames[0], st::kBeeW, st::kBeeH, true},    {song::kBeeFrames[1], st::kBeeW, st::kBeeH, true},
+        {song::kBeeFrames[2], st::kBeeW, st::kBeeH, true},    {song::kBeeFrames[3], st::kBeeW, st::kBeeH, true},
         {st::kGridButton.path, st::kGridButton.w, st::kGridButton.h, true},
         {st::kPreviousPage.path, st::kPreviousPage.w, st::kPreviousPage.h, true},
         {st::kNextPage.path, st::kNextPage.w, st::kNextPage.h, true},

@@ -299,7 +299,7 @@ Sound song() {
 
 ARTGEN_FAMILY(song) {
     // Singing, the band, the room and encoding a minute of stereo: a costly job, started early.
-    const std::string path = "snd/mobbity.mp3";
+    const std::string path = song::kSong;
     r.add({{path}, [path](artgen::Output& out) { out.write(path, artgen::encodeMp3(artgen::finger_song::song())); },
            14});
 }

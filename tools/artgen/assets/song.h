@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/layouts/SongLayout.h"
 #include "sound/singing_kit.h"
 #include "sound/sound.h"
 
@@ -20,9 +21,10 @@ namespace artgen::finger_song {
 constexpr double kBeat = 0.5;                  // seconds
 constexpr double kBar = 2 * kBeat;             // two beats
 constexpr double kFirstBar = 0.5;              // the pickup before it
-constexpr double kVerses[5] = {9.5, 18.5, 27.5, 36.5, 45.5};  // daddy ... baby
+constexpr double kVerses[5] = {::song::verseStart(0), ::song::verseStart(1), ::song::verseStart(2),
+                               ::song::verseStart(3), ::song::verseStart(4)};  // daddy ... baby
 constexpr double kAnswerAfter = 5;             // "Here I am" after its verse starts
-constexpr double kEnding = 54.5;               // the whole family together
+constexpr double kEnding = ::song::kEndingStart;// the whole family together
 constexpr double kCoda = 59.5;                 // the closing "la la la"
 constexpr double kSeconds = 64;                // the whole song, the last chord rung out
 // How loud the verses are (LUFS): the voice at the level of the game's effects and spoken lines,

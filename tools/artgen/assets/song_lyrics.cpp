@@ -28,16 +28,16 @@ struct Verse {
     const char* member;
     ui::Member who;
 };
-constexpr Verse kVerses[5] = {{"img/ui/lyric1.png", "Daddy", ui::Member::Daddy},
-                              {"img/ui/lyric2.png", "Mommy", ui::Member::Mommy},
-                              {"img/ui/lyric3.png", "Brother", ui::Member::Brother},
-                              {"img/ui/lyric4.png", "Sister", ui::Member::Sister},
-                              {"img/ui/lyric5.png", "Baby", ui::Member::Baby}};
-constexpr const char* kHerePath = "img/ui/lyric6.png";
+constexpr Verse kVerses[5] = {{song::kVerseLines[0].picture, "Daddy", ui::Member::Daddy},
+                              {song::kVerseLines[1].picture, "Mommy", ui::Member::Mommy},
+                              {song::kVerseLines[2].picture, "Brother", ui::Member::Brother},
+                              {song::kVerseLines[3].picture, "Sister", ui::Member::Sister},
+                              {song::kVerseLines[4].picture, "Baby", ui::Member::Baby}};
+constexpr const char* kHerePath = song::kHereLine.picture;
 constexpr const char* kHereText = "Here I am, here I am. How do you do?";
-constexpr const char* kEndPath = "img/ui/lyric_end.png";
+constexpr const char* kEndPath = song::kEndLine.picture;
 constexpr const char* kEndText = "Finger family, we love you!";
-constexpr const char* kGridTitlePath = "img/ui/thumbnail/grid/title.png";
+constexpr const char* kGridTitlePath = song::kGridTitle.picture;
 constexpr const char* kGridTitleText = "Choose a family!";
 
 std::string verseText(const Verse& v) {

@@ -430,16 +430,15 @@ ARTGEN_FAMILY(song_stage) {
     r.picture(kSky.path, kSky.w, kSky.h, sky);
     r.picture(kCloudPath, kCloudW, kCloudH, cloud);
     for (int i = 0; i < kRainbowBands; ++i)
-        r.picture("img/ui/rainbow/" + std::to_string(i + 1) + ".png", kRainbowW, kRainbowH,
+        r.picture(song::kStage[song::RAINBOW1 + i].picture, kRainbowW, kRainbowH,
                   [i](Canvas& c) { rainbowBand(c, i); });
     r.picture(kMountain.path, kMountain.w, kMountain.h, mountains);
     r.picture(kLand.path, kLand.w, kLand.h, land);
     r.picture(kTreePath, kTreeW, kTreeH, treePicture);
     r.picture(kFlower.path, kFlower.w, kFlower.h, flowerPicture);
     for (int i = 0; i < 4; ++i) {
-        r.picture("img/ui/bird/" + std::to_string(i + 1) + ".png", kBirdW, kBirdH,
-                  [i](Canvas& c) { birdFrame(c, i); });
-        r.picture("img/ui/bee/" + std::to_string(i + 1) + ".png", kBeeW, kBeeH,
+        r.picture(song::kBirdFrames[i], kBirdW, kBirdH, [i](Canvas& c) { birdFrame(c, i); });
+        r.picture(song::kBeeFrames[i], kBeeW, kBeeH,
                   [i](Canvas& c) { beeFrame(c, i); });
     }
 }

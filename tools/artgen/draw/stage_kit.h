@@ -1,7 +1,7 @@
-// The song show's stage as the art sees it: where the song scene puts every picture of the stage,
-// the hand and its lines (scenes/SongLayout.h holds the same numbers for the game), the sizes the
-// pictures are drawn at, and a few shapes the stage's pictures share: tapered fingers and stalks,
-// bands of a ring, puffy cloud outlines and the ribbon banner the lines are set on.
+// The song show's stage as the art sees it: the places the song scene puts every picture of the
+// stage, the hand and its lines (taken from the scene's description, scenes/layouts/SongLayout.h),
+// the sizes the pictures are drawn at, and a few shapes the stage's pictures share: tapered fingers
+// and stalks, bands of a ring, puffy cloud outlines and the ribbon banner the lines are set on.
 //
 // Positions are screen points (2048 x 1536, origin bottom-left, y up); a picture is placed by its
 // anchor (fractions of its size, centre unless said) at its position.
@@ -12,59 +12,50 @@
 
 #include "draw/color.h"
 #include "draw/paint.h"
+#include "draw/spot.h"
 #include "draw/text.h"
+#include "scenes/layouts/SongLayout.h"
 
 namespace artgen::stage {
 
+using artgen::Spot;
+
 constexpr int kScreenW = 2048, kScreenH = 1536;
 
-// A picture of the stage: its file, size, where the scene places it and by which anchor.
-struct Spot {
-    const char* path;
-    int w, h;
-    Vec at;
-    Vec anchor{0.5, 0.5};
-    double scale = 1;
-};
-
 // Drawing order, back to front.
-constexpr Spot kSky{"img/ui/bgSky.png", kScreenW, kScreenH, {1024, 1536}, {0.5, 1}};
-constexpr const char* kCloudPath = "img/ui/awan.png";
+constexpr Spot kSky = spot(song::kStage[song::SKY], kScreenW, kScreenH);
+constexpr const char* kCloudPath = song::kCloudPicture;
 constexpr int kCloudW = 520, kCloudH = 300;
-struct CloudSpot {
-    Vec at;
-    double scale;
-};
-// Where the three clouds start; they drift left across the screen and start again.
-constexpr CloudSpot kClouds[3] = {{{2448, 1200}, 0.8}, {{3072, 1400}, 1.0}, {{3672, 1100}, 0.5}};
-constexpr int kRainbowBands = 7;
+constexpr int kRainbowBands = song::kRainbowBands;
 constexpr int kRainbowW = 1700, kRainbowH = 850;
-constexpr Vec kRainbowAt{1024, 1068};
+constexpr Vec kRainbowAt = vec(song::kRainbowAt);
 // The rainbow's arcs share one centre, the middle of the pictures' bottom edge.
 constexpr Vec kRainbowCentre{kRainbowW / 2.0, 0};
-constexpr Spot kMountain{"img/ui/bgMountain.png", kScreenW, 700, {1024, 740}};
-constexpr Spot kLand{"img/ui/bgLand.png", kScreenW, 600, {1024, 0}, {0.5, 0}};
-constexpr const char* kTreePath = "img/ui/tree.png";
+constexpr Spot kMountain = spot(song::kStage[song::MOUNTAIN], kScreenW, 700);
+constexpr Spot kLand = spot(song::kStage[song::LAND], kScreenW, 600);
+constexpr const char* kTreePath = song::kTreePicture;
 constexpr int kTreeW = 420, kTreeH = 640;
 // Drawn in this order: the middle tree stands in front of the other two.
-constexpr Vec kTrees[3] = {{1648, 868}, {1948, 888}, {1800, 800}};
+constexpr Vec kTrees[3] = {vec(song::kStage[song::TREE1].position), vec(song::kStage[song::TREE3].position),
+                           vec(song::kStage[song::TREE2].position)};
 constexpr int kBirdW = 160, kBirdH = 130;
-constexpr Vec kBirdRest{2248, 800};
-constexpr Spot kFlower{"img/ui/flower.png", 570, 640, {1948, -10}, {0.66, 0}, 0.5};
-constexpr Vec kBeeAtFlower{1848, 310};
+constexpr Vec kBirdRest = vec(song::kStage[song::BIRD].position);
+constexpr Spot kFlower = spot(song::kStage[song::FLOWER], 570, 640);
+constexpr Vec kBeeAtFlower = vec(song::kBeeAtFlower);
 constexpr int kBeeW = 130, kBeeH = 110;
-constexpr Vec kBeeStart{1124, 1736};
+constexpr Vec kBeeStart = vec(song::kStage[song::BEE].position);
 
 // Where the family stands on the meadow: five at half scale at these x, standing on their
 // bottom middle, or the verse's one big puppet; the meadow keeps that stretch calm.
-constexpr double kFamilyX[5] = {464, 744, 1024, 1304, 1584};
-constexpr double kFamilyScale = 0.5;
-constexpr Vec kVersePuppet{512, 50};
+using song::kFamilyX;
+constexpr double kFamilyScale = song::kFamilyScale;
+constexpr Vec kVersePuppet = vec(song::kVerseStage);
 constexpr int kPuppetW = 700, kPuppetH = 1000;
 
-// The hand: anchored at its wrist, the middle of its bottom edge.
-constexpr Spot kHand{"img/hand.png", 830, 820, {1230, 320}, {0.5, 0}};
-constexpr Vec kHandInEnding{1024, 520};  // at 0.8
+// The hand: anchored at its wrist, the middle of its bottom edge; drawn at the size it pops up to
+// (its row's scale is the 0 it waits at).
+constexpr Spot kHand{song::kHand.picture, 830, 820, vec(song::kHand.position), vec(song::kHand.anchor)};
+constexpr Vec kHandInEnding = vec(song::kHandInEnding);
 // The finger puppets the game caps the fingertips with: pictures of this size, centred on these
 // points of the hand's picture, turned clockwise by these angles (thumb first).
 constexpr int kFingerW = 190, kFingerH = 250;
@@ -72,8 +63,10 @@ struct Fingertip {
     Vec at;
     double degrees;
 };
-constexpr Fingertip kFingertips[5] = {
-    {{13, 366}, -50}, {{173, 710}, -12}, {{389, 796}, 3}, {{644, 730}, 20}, {{805, 488}, 40}};
+constexpr Fingertip fingertip(const layout::Sprite& finger) { return {vec(finger.position), finger.rotation}; }
+constexpr Fingertip kFingertips[5] = {fingertip(song::kFingers[0]), fingertip(song::kFingers[1]),
+                                      fingertip(song::kFingers[2]), fingertip(song::kFingers[3]),
+                                      fingertip(song::kFingers[4])};
 // A finger puppet's sleeve: open at the bottom of its picture and reaching this far up it (the
 // fingertip ends inside, so the cap sits on it); the narrowest sleeve among the themes is about
 // this wide, outline included, so a finger under it must be narrower.
@@ -82,17 +75,17 @@ constexpr double kSleeveWidth = 96;
 
 // The lines across the top and the corner buttons they keep clear of.
 constexpr int kLineW = 1800, kLineH = 190;
-constexpr Vec kLineAt{1024, 1326};
+constexpr Vec kLineAt = vec(song::kHereLine.position);
 constexpr int kEndLineW = 1560;
-constexpr Vec kEndLineAt{1024, 1400};
+constexpr Vec kEndLineAt = vec(song::kEndLine.position);
 constexpr int kGridTitleW = 1100, kGridTitleH = 190;
-constexpr Vec kGridTitleAt{1024, 1426};
-constexpr Vec kHomeAt{120, 1416};
+constexpr Vec kGridTitleAt = vec(song::kGridTitle.position);
+constexpr Vec kHomeAt = vec(song::kHome.position);
 constexpr int kHomeSize = 150;
 constexpr double kButtonGap = 16;  // clear space the lines keep from a corner button
-constexpr Spot kGridButton{"img/ui/button_grid.png", 150, 150, {120, 120}};
-constexpr Spot kPreviousPage{"img/ui/prev3.png", 130, 170, {90, 778}};
-constexpr Spot kNextPage{"img/ui/next3.png", 130, 170, {1958, 778}};
+constexpr Spot kGridButton = spot(song::kGridButton, 150, 150);
+constexpr Spot kPreviousPage = spot(song::kPreviousPage, 130, 170);
+constexpr Spot kNextPage = spot(song::kNextPage, 130, 170);
 
 // The direction a finger points in, `degrees` clockwise from straight up.
 Vec direction(double degrees);
