@@ -20,7 +20,7 @@ inline constexpr eng::Color3B kPressedTintGrey{110, 110, 110};
 // finger of the current theme, say) or for an empty node.
 struct Sprite {
     const char* picture = "";
-    eng::Vec2 position;
+    eng::Vec2 position{};
     eng::Vec2 anchor{0.5, 0.5};
     double scale = 1;
     int z = 0;
@@ -42,7 +42,7 @@ struct Sprite {
 // An image button: two copies of its picture centred at its position, the pressed copy tinted.
 struct Button {
     const char* picture = "";
-    eng::Vec2 position;
+    eng::Vec2 position{};
     double scale = 1;
     int tag = kNoTag;
     bool visible = true;
