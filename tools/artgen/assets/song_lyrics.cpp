@@ -93,7 +93,7 @@ double verseLetteringSize() {
     const double maxW = b.right - b.left - 90, maxH = b.height - 18;
     double size = 96;
     auto fit = [&](const std::string& text) {
-        size = std::min(size, fittedLine(text, lineLettering(size, kWords), maxW, maxH).size);
+        size = std::min(size, ui::fitted(text, lineLettering(size, kWords), maxW, maxH).size);
     };
     for (const Verse& v : kVerses) fit(verseText(v));
     fit(kHereText);
@@ -106,7 +106,7 @@ void verseLine(Canvas& c, const std::string& text, const std::vector<Colour>& co
     TextStyle style = lineLettering(size, kWords);
     style.letters = colours;
     // The band bows up by its `bow` in the middle; the words sit on its middle line there.
-    drawLine(c, text, {(b.left + b.right) / 2, b.centreY + verseRibbon().bow * 0.5}, style);
+    drawText(c, text, {(b.left + b.right) / 2, b.centreY + verseRibbon().bow * 0.5}, style);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,11 +135,11 @@ void endLine(Canvas& c) {
     std::size_t k = 0;
     for (char ch : std::string(kEndText)) letters.push_back(ch == ' ' ? palette::white : rainbow[k++ % rainbow.size()]);
     const double heartRoom = 120;
-    TextStyle style = fittedLine(kEndText, lineLettering(100, palette::red), right - left - 2 * heartRoom, kEndBandH - 16);
+    TextStyle style = ui::fitted(kEndText, lineLettering(100, palette::red), right - left - 2 * heartRoom, kEndBandH - 16);
     style.letters = letters;
     const Vec mid{kEndLineW / 2.0, cy + look.bow * 0.5};
-    drawLine(c, kEndText, mid, style);
-    const double half = measureLine(kEndText, style).width / 2;
+    drawText(c, kEndText, mid, style);
+    const double half = measureText(kEndText, style).width / 2;
     for (double side : {-1.0, 1.0}) {
         const Vec at{mid.x + side * (half + heartRoom * 0.5), cy};
         toon(c, rotated(heart(at, 66), at, side * 12),

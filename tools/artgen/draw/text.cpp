@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -140,6 +142,20 @@ void textPicture(Registry& r, const std::string& path, const std::string& text,
     const TextSize size = measureText(text, style);
     const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
     r.picture(path, w, h, [=](Canvas& c) { drawText(c, text, {w / 2.0, h / 2.0}, style); });
+}
+
+std::vector<Colour> wordColours(const std::string& text, Colour fill, const std::string& word,
+                                Colour wordFill) {
+    std::vector<Colour> out(text.size(), fill);
+    auto lower = [](std::string s) {
+        for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        return s;
+    };
+    const std::string t = lower(text), w = lower(word);
+    if (w.empty()) return out;
+    for (std::size_t at = t.find(w); at != std::string::npos; at = t.find(w, at + w.size()))
+        std::fill(out.begin() + at, out.begin() + at + w.size(), wordFill);
+    return out;
 }
 
 }  // namespace artgen

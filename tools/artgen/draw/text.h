@@ -37,4 +37,9 @@ void drawText(Canvas& c, const std::string& utf8, Vec centre, const TextStyle& s
 void textPicture(Registry& r, const std::string& path, const std::string& utf8,
                  const TextStyle& style, double pad = 6);
 
+// Per-letter fills for `text` (one per character, as TextStyle::letters takes them): `fill`
+// everywhere but in each occurrence of `word` (any case), which takes `wordFill`.
+std::vector<Colour> wordColours(const std::string& text, Colour fill, const std::string& word,
+                                Colour wordFill);
+
 }  // namespace artgen
