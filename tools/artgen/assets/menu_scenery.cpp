@@ -16,6 +16,7 @@
 #include "draw/orchard_kit.h"
 #include "draw/paint.h"
 #include "draw/scenery.h"
+#include "draw/text.h"
 #include "framework/registry.h"
 
 using namespace artgen;
@@ -479,11 +480,11 @@ void titlePicture(Registry& r) {
     double lo = 60, hi = 300;
     for (int i = 0; i < 30; ++i) {
         const double mid = (lo + hi) / 2;
-        const BubblySize size = measureBubbly(text, titleStyle(mid));
+        const TextSize size = measureBubbly(text, titleStyle(mid));
         (size.width + 2 * pad <= kTitleWidth && size.height + 2 * pad <= kTitleHeight ? lo : hi) = mid;
     }
     const BubblyStyle style = titleStyle(std::floor(lo));
-    const BubblySize size = measureBubbly(text, style);
+    const TextSize size = measureBubbly(text, style);
     const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
     r.picture(kTitlePath, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
 }

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <string>
 
-#include "draw/orchard_kit.h"
 #include "draw/paint.h"
 #include "draw/shapes.h"
 #include "draw/stage_kit.h"
@@ -171,7 +170,7 @@ void gridTitle(Registry& r) {
     double lo = 40, hi = 260;
     for (int i = 0; i < 30; ++i) {
         const double mid = (lo + hi) / 2;
-        const BubblySize size = measureBubbly(kGridTitleText, titleStyle(mid));
+        const TextSize size = measureBubbly(kGridTitleText, titleStyle(mid));
         (size.width + 2 * pad <= kGridTitleW && size.height + 2 * pad <= kGridTitleH ? lo : hi) = mid;
     }
     const BubblyStyle style = titleStyle(std::floor(lo));

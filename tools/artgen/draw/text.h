@@ -1,6 +1,11 @@
-// Lettering in the house font (Comfortaa Bold, rounded and friendly) through FreeType and cairo:
-// big short words with a dark outline outside the letters, an optional white sticker rim, and a
-// fill that can run lighter at the top or change colour letter by letter.
+// Every piece of lettering the generator sets, in the house font (Comfortaa Bold, rounded and
+// friendly) through FreeType and cairo: the font (one face for the whole run), the measurer (the
+// ink box of a text however long) and the two letterings:
+// - plain lettering: words or a whole line with a dark outline outside the letters, an optional
+//   white sticker rim, and a fill that can run lighter at the top or change colour letter by
+//   letter;
+// - bubbly lettering: fat rounded letters, each its own colour, bouncing a little on the line,
+//   with a white sticker rim, a dark outline and a soft shadow.
 #pragma once
 
 #include <string>
@@ -13,6 +18,14 @@ namespace artgen {
 
 class Registry;
 
+// The ink box of lettering: outline (and a bubbly lettering's shadow) included.
+struct TextSize {
+    double width = 0, height = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Plain lettering
+
 struct TextStyle {
     double size = 160;                  // em size in pixels
     Colour fill = palette::yellow;
@@ -22,10 +35,6 @@ struct TextStyle {
     double rim = 0;                     // white sticker rim between the fill and the outline
     Colour rimColour = palette::white;
     double tracking = 0;                // extra pixels between letters
-};
-
-struct TextSize {
-    double width = 0, height = 0;       // ink box, outline included
 };
 
 TextSize measureText(const std::string& utf8, const TextStyle& style);
@@ -41,5 +50,28 @@ void textPicture(Registry& r, const std::string& path, const std::string& utf8,
 // everywhere but in each occurrence of `word` (any case), which takes `wordFill`.
 std::vector<Colour> wordColours(const std::string& text, Colour fill, const std::string& word,
                                 Colour wordFill);
+
+// ---------------------------------------------------------------------------------------------
+// Bubbly lettering
+
+struct BubblyStyle {
+    double size = 200;                 // em size in pixels
+    std::vector<Colour> letters{palette::red};  // fills, letter by letter (spaces take none)
+    double fatten = 7;                 // the letters grow by this much all round (rounder, bolder)
+    double rim = 8;                    // white sticker rim round the letters
+    Colour rimColour = palette::white;
+    Ink outline{palette::ink, 8};      // dark outline outside the rim
+    double bounce = 10;                // letters sit alternately this much above and below the line
+    double tilt = 4;                   // and lean alternately by this many degrees
+    double tracking = 0;               // extra pixels between letters
+    Vec shadowOffset{6, -12};          // the soft shadow under the whole word
+    Colour shadow = Colour::hex(0x26305e, 0.28);
+    double shadowSoftness = 10;
+};
+
+TextSize measureBubbly(const std::string& utf8, const BubblyStyle& style);
+
+// Draws the lettering with the centre of its ink box (outline and shadow included) at `centre`.
+void drawBubbly(Canvas& c, const std::string& utf8, Vec centre, const BubblyStyle& style);
 
 }  // namespace artgen
