@@ -477,13 +477,7 @@ void titlePicture(Registry& r) {
     const std::string text = "Finger Family";
     constexpr double pad = 4;
     // The largest lettering whose picture fits the title's width.
-    double lo = 60, hi = 300;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        const TextSize size = measureBubbly(text, titleStyle(mid));
-        (size.width + 2 * pad <= kTitleWidth && size.height + 2 * pad <= kTitleHeight ? lo : hi) = mid;
-    }
-    const BubblyStyle style = titleStyle(std::floor(lo));
+    const BubblyStyle style = fitted(text, titleStyle(300), kTitleWidth - 2 * pad, kTitleHeight - 2 * pad);
     const TextSize size = measureBubbly(text, style);
     const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
     r.picture(kTitlePath, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });

@@ -92,7 +92,7 @@ double verseLetteringSize() {
     const double maxW = b.right - b.left - 90, maxH = b.height - 18;
     double size = 96;
     auto fit = [&](const std::string& text) {
-        size = std::min(size, ui::fitted(text, lineLettering(size, kWords), maxW, maxH).size);
+        size = std::min(size, fitted(text, lineLettering(size, kWords), maxW, maxH).size);
     };
     for (const Verse& v : kVerses) fit(verseText(v));
     fit(kHereText);
@@ -134,7 +134,7 @@ void endLine(Canvas& c) {
     std::size_t k = 0;
     for (char ch : std::string(kEndText)) letters.push_back(ch == ' ' ? palette::white : rainbow[k++ % rainbow.size()]);
     const double heartRoom = 120;
-    TextStyle style = ui::fitted(kEndText, lineLettering(100, palette::red), right - left - 2 * heartRoom, kEndBandH - 16);
+    TextStyle style = fitted(kEndText, lineLettering(100, palette::red), right - left - 2 * heartRoom, kEndBandH - 16);
     style.letters = letters;
     const Vec mid{kEndLineW / 2.0, cy + look.bow * 0.5};
     drawText(c, kEndText, mid, style);
@@ -167,13 +167,7 @@ BubblyStyle titleStyle(double size) {
 
 void gridTitle(Registry& r) {
     constexpr double pad = 4;
-    double lo = 40, hi = 260;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        const TextSize size = measureBubbly(kGridTitleText, titleStyle(mid));
-        (size.width + 2 * pad <= kGridTitleW && size.height + 2 * pad <= kGridTitleH ? lo : hi) = mid;
-    }
-    const BubblyStyle style = titleStyle(std::floor(lo));
+    const BubblyStyle style = fitted(kGridTitleText, titleStyle(260), kGridTitleW - 2 * pad, kGridTitleH - 2 * pad);
     r.picture(kGridTitlePath, kGridTitleW, kGridTitleH, [style](Canvas& c) {
         drawBubbly(c, kGridTitleText, {kGridTitleW / 2.0, kGridTitleH / 2.0}, style);
     });

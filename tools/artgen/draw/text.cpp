@@ -1,5 +1,5 @@
-// Text: the house font loaded once, glyph layout, ink boxes measured off any canvas, and painting
-// plain and bubbly lettering.
+// Text: the house font loaded once, glyph layout, ink boxes measured off any canvas, painting
+// plain and bubbly lettering, and fitting either to a box.
 #include "draw/text.h"
 
 #include <cairo-ft.h>
@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/registry.h"
 
@@ -330,6 +331,42 @@ void drawBubbly(Canvas& c, const std::string& text, Vec centre, const BubblyStyl
             });
         }
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fitting
+
+double largestSize(double largest, const std::function<bool(double)>& fits) {
+    if (fits(largest)) return largest;
+    double lo = 4, hi = largest;
+    for (int i = 0; i < 30; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return std::floor(lo);
+}
+
+namespace {
+
+template <class Style, class Measure>
+Style fittedBy(Measure&& measure, const std::string& text, Style style, double maxWidth, double maxHeight) {
+    style.size = largestSize(style.size, [&](double size) {
+        Style s = style;
+        s.size = size;
+        const TextSize t = measure(text, s);
+        return t.width <= maxWidth && t.height <= maxHeight;
+    });
+    return style;
+}
+
+}  // namespace
+
+TextStyle fitted(const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
+    return fittedBy(measureText, text, std::move(style), maxWidth, maxHeight);
+}
+
+BubblyStyle fitted(const std::string& text, BubblyStyle style, double maxWidth, double maxHeight) {
+    return fittedBy(measureBubbly, text, std::move(style), maxWidth, maxHeight);
 }
 
 }  // namespace artgen

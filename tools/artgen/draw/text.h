@@ -1,6 +1,7 @@
 // Every piece of lettering the generator sets, in the house font (Comfortaa Bold, rounded and
 // friendly) through FreeType and cairo: the font (one face for the whole run), the measurer (the
-// ink box of a text however long) and the two letterings:
+// ink box of a text however long), the fitter (the largest em size at which a text fits a box)
+// and the two letterings:
 // - plain lettering: words or a whole line with a dark outline outside the letters, an optional
 //   white sticker rim, and a fill that can run lighter at the top or change colour letter by
 //   letter;
@@ -8,6 +9,7 @@
 //   with a white sticker rim, a dark outline and a soft shadow.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,5 +75,17 @@ TextSize measureBubbly(const std::string& utf8, const BubblyStyle& style);
 
 // Draws the lettering with the centre of its ink box (outline and shadow included) at `centre`.
 void drawBubbly(Canvas& c, const std::string& utf8, Vec centre, const BubblyStyle& style);
+
+// ---------------------------------------------------------------------------------------------
+// Fitting
+
+// The largest whole em size up to `largest` (but no less than 4) at which `fits` holds, or
+// `largest` itself if it fits; `fits` must hold at every size below one at which it holds.
+double largestSize(double largest, const std::function<bool(double size)>& fits);
+
+// The style at the largest em size up to `style.size` at which `utf8` fits in
+// `maxWidth` x `maxHeight` (ink box, outline and shadow included).
+TextStyle fitted(const std::string& utf8, TextStyle style, double maxWidth, double maxHeight = 1e9);
+BubblyStyle fitted(const std::string& utf8, BubblyStyle style, double maxWidth, double maxHeight = 1e9);
 
 }  // namespace artgen
