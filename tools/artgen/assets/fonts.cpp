@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "draw/ui_kit.h"
+#include "draw/text.h"
 #include "framework/registry.h"
 
 using namespace artgen;
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kGateFont = "img/lock/insanibu.ttf";
 
 void copyHouseFont(Output& out) {
-    const std::string source = ui::houseFontFile();
+    const std::string source = houseFontFile();
     std::ifstream in(source, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read font " + source);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

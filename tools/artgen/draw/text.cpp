@@ -20,6 +20,8 @@
 
 namespace artgen {
 
+const char* houseFontFile() { return ARTGEN_FONT; }
+
 namespace {
 
 // One face for the whole run. cairo serialises its use of the FreeType face internally, so the
@@ -29,8 +31,8 @@ cairo_font_face_t* houseFont() {
         FT_Library lib;
         if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType failed to start");
         FT_Face ft;
-        if (FT_New_Face(lib, ARTGEN_FONT, 0, &ft))
-            throw std::runtime_error(std::string("cannot load font ") + ARTGEN_FONT);
+        if (FT_New_Face(lib, houseFontFile(), 0, &ft))
+            throw std::runtime_error(std::string("cannot load font ") + houseFontFile());
         return cairo_ft_font_face_create_for_ft_face(ft, 0);
     }();
     return face;

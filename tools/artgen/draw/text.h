@@ -20,6 +20,9 @@ namespace artgen {
 
 class Registry;
 
+// The font file the lettering is set in (the build's ARTGEN_FONT: Debian's Comfortaa Bold).
+const char* houseFontFile();
+
 // The ink box of lettering: outline (and a bubbly lettering's shadow) included.
 struct TextSize {
     double width = 0, height = 0;

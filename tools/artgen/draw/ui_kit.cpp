@@ -7,13 +7,7 @@
 
 #include "draw/face.h"
 
-#ifndef ARTGEN_FONT
-#define ARTGEN_FONT "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
-#endif
-
 namespace artgen::ui {
-
-const char* houseFontFile() { return ARTGEN_FONT; }
 
 namespace {
 

@@ -12,9 +12,6 @@
 
 namespace artgen::ui {
 
-// The font file the kit sets its lettering in (the build's ARTGEN_FONT: Debian's Comfortaa Bold).
-const char* houseFontFile();
-
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
