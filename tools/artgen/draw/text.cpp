@@ -65,7 +65,22 @@ std::vector<cairo_glyph_t> layout(cairo_t* cr, const std::string& text, double s
 
 struct InkBox {
     double x0, y0, x1, y1;
+    TextSize size() const { return {x1 - x0, y1 - y0}; }
+    // How far the layout moves to bring the box's centre to the origin.
+    Vec toCentre() const { return {-(x0 + x1) / 2, -(y0 + y1) / 2}; }
 };
+
+// Runs `paint` on the canvas with the origin moved to `centre` and y turned down, the way glyphs
+// are laid out.
+template <class Paint>
+void inLayoutSpace(Canvas& c, Vec centre, Paint&& paint) {
+    cairo_t* cr = c.cr();
+    withSaved(cr, [&] {
+        cairo_translate(cr, centre.x, centre.y);
+        cairo_scale(cr, 1, -1);
+        paint(cr);
+    });
+}
 
 // The box of the path that `path` makes on `cr`, stroked `width` wide with round joins.
 template <class Path>
@@ -116,20 +131,16 @@ InkBox inkBox(const std::string& text, const TextStyle& style) {
 }  // namespace
 
 TextSize measureText(const std::string& text, const TextStyle& style) {
-    const InkBox b = inkBox(text, style);
-    return {b.x1 - b.x0, b.y1 - b.y0};
+    return inkBox(text, style).size();
 }
 
 void drawText(Canvas& c, const std::string& text, Vec centre, const TextStyle& style) {
-    cairo_t* cr = c.cr();
-    withSaved(cr, [&] {
-        cairo_translate(cr, centre.x, centre.y);
-        cairo_scale(cr, 1, -1);  // glyphs are laid out y-down
+    inLayoutSpace(c, centre, [&](cairo_t* cr) {
         auto glyphs = layout(cr, text, style.size, style.tracking);
         const InkBox b = inkBox(text, style);
-        const double dx = -(b.x0 + b.x1) / 2, dy = -(b.y0 + b.y1) / 2;
-        for (auto& g : glyphs) g.x += dx, g.y += dy;
-        const double top = b.y0 + dy, bottom = b.y1 + dy;
+        const Vec to = b.toCentre();
+        for (auto& g : glyphs) g.x += to.x, g.y += to.y;
+        const double top = b.y0 + to.y, bottom = b.y1 + to.y;
         auto path = [&](std::size_t from, std::size_t n) {
             cairo_new_path(cr);
             cairo_glyph_path(cr, glyphs.data() + from, int(n));
@@ -198,7 +209,7 @@ struct Letter {
 };
 
 // Lays the word out (baseline at y = 0, y down) with every letter's bounce, lean and colour.
-std::vector<Letter> layOut(cairo_t* cr, const std::string& text, const BubblyStyle& style) {
+std::vector<Letter> bubblyLetters(cairo_t* cr, const std::string& text, const BubblyStyle& style) {
     const std::vector<cairo_glyph_t> glyphs = layout(cr, text, style.size, style.tracking);
     cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
     std::vector<Letter> out;
@@ -241,7 +252,7 @@ double outerWidth(const BubblyStyle& s) { return s.fatten + s.rim + s.outline.wi
 // The ink box in the y-down layout space: the outlined word and its soft shadow.
 InkBox bubblyBox(const std::string& text, const BubblyStyle& style) {
     const InkBox b = onUnboundedSurface([&](cairo_t* cr) {
-        const std::vector<Letter> letters = layOut(cr, text, style);
+        const std::vector<Letter> letters = bubblyLetters(cr, text, style);
         return strokeBox(cr, [&] { wordPath(cr, letters); }, 2 * outerWidth(style));
     });
     const double sx = style.shadowOffset.x, sy = -style.shadowOffset.y, soft = style.shadowSoftness;
@@ -252,18 +263,13 @@ InkBox bubblyBox(const std::string& text, const BubblyStyle& style) {
 }  // namespace
 
 TextSize measureBubbly(const std::string& text, const BubblyStyle& style) {
-    const InkBox b = bubblyBox(text, style);
-    return {b.x1 - b.x0, b.y1 - b.y0};
+    return bubblyBox(text, style).size();
 }
 
 void drawBubbly(Canvas& c, const std::string& text, Vec centre, const BubblyStyle& style) {
-    cairo_t* cr = c.cr();
-    withSaved(cr, [&] {
-        cairo_translate(cr, centre.x, centre.y);
-        cairo_scale(cr, 1, -1);  // glyphs are laid out y-down
-        std::vector<Letter> letters = layOut(cr, text, style);
-        const InkBox b = bubblyBox(text, style);
-        const Vec to{-(b.x0 + b.x1) / 2, -(b.y0 + b.y1) / 2};
+    inLayoutSpace(c, centre, [&](cairo_t* cr) {
+        std::vector<Letter> letters = bubblyLetters(cr, text, style);
+        const Vec to = bubblyBox(text, style).toCentre();
         for (Letter& l : letters) {
             l.glyph.x += to.x, l.glyph.y += to.y;
             l.pivot = l.pivot + to;
