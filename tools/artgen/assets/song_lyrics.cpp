@@ -149,25 +149,9 @@ void endLine(Canvas& c) {
 // ---------------------------------------------------------------------------------------------
 // The grid's title: bubbly rainbow letters like the menu's title.
 
-BubblyStyle titleStyle(double size) {
-    BubblyStyle s;
-    s.size = size;
-    s.letters = {palette::red,  palette::orange, palette::yellow, palette::green,
-                 palette::blue, palette::purple, palette::magenta};
-    s.fatten = 5;
-    s.rim = 7;
-    s.outline = {palette::ink, 7};
-    s.bounce = 4;
-    s.tilt = 4;
-    s.tracking = 8;
-    s.shadowOffset = {6, -9};
-    s.shadowSoftness = 8;
-    return s;
-}
-
 void gridTitle(Registry& r) {
     constexpr double pad = 4;
-    const BubblyStyle style = fitted(kGridTitleText, titleStyle(260), kGridTitleW - 2 * pad, kGridTitleH - 2 * pad);
+    const BubblyStyle style = fitted(kGridTitleText, rainbowTitle(260, 8), kGridTitleW - 2 * pad, kGridTitleH - 2 * pad);
     r.picture(kGridTitlePath, kGridTitleW, kGridTitleH, [style](Canvas& c) {
         drawBubbly(c, kGridTitleText, {kGridTitleW / 2.0, kGridTitleH / 2.0}, style);
     });

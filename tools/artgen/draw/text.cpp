@@ -262,6 +262,22 @@ InkBox bubblyBox(const std::string& text, const BubblyStyle& style) {
 
 }  // namespace
 
+BubblyStyle rainbowTitle(double size, double tracking) {
+    BubblyStyle s;
+    s.size = size;
+    s.letters = {palette::red,  palette::orange, palette::yellow, palette::green,
+                 palette::blue, palette::purple, palette::magenta};
+    s.fatten = 5;
+    s.rim = 7;
+    s.outline = {palette::ink, 7};
+    s.bounce = 4;
+    s.tilt = 4;
+    s.tracking = tracking;
+    s.shadowOffset = {6, -9};
+    s.shadowSoftness = 8;
+    return s;
+}
+
 TextSize measureBubbly(const std::string& text, const BubblyStyle& style) {
     return bubblyBox(text, style).size();
 }

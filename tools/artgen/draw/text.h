@@ -74,6 +74,10 @@ struct BubblyStyle {
     double shadowSoftness = 10;
 };
 
+// The titles' look: letters in the rainbow's colours with a slim rim and outline and a gentle
+// bounce, `size` em, `tracking` pixels further apart than plain spacing puts them.
+BubblyStyle rainbowTitle(double size, double tracking);
+
 TextSize measureBubbly(const std::string& utf8, const BubblyStyle& style);
 
 // Draws the lettering with the centre of its ink box (outline and shadow included) at `centre`.
