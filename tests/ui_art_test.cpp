@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
-#include "draw/ui_kit.h"
+#include "draw/text.h"
 #include "framework/registry.h"
 #include "scenes/MenuLayout.h"
 
@@ -279,5 +279,5 @@ TEST_F(UiArt, GameCardsAreRoundedCardsThatFitTheirCellsEachInItsOwnColour) {
 TEST_F(UiArt, GateFontIsTheHouseFontByteForByte) {
     const auto font = readFile(dir_ / menu::kGateFont);
     ASSERT_FALSE(font.empty());
-    EXPECT_EQ(font, readFile(artgen::ui::houseFontFile()));
+    EXPECT_EQ(font, readFile(artgen::houseFontFile()));
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "draw/ui_kit.h"
+#include "draw/text.h"
 #include "framework/registry.h"
 #include "scenes/layouts/CommonLayout.h"
 
@@ -15,7 +15,7 @@ using namespace artgen;
 namespace {
 
 void copyHouseFont(Output& out) {
-    const std::string source = ui::houseFontFile();
+    const std::string source = houseFontFile();
     std::ifstream in(source, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read font " + source);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -16,6 +16,7 @@
 #include "draw/orchard_kit.h"
 #include "draw/paint.h"
 #include "draw/scenery.h"
+#include "draw/text.h"
 #include "framework/registry.h"
 
 using namespace artgen;
@@ -456,34 +457,12 @@ void musicNote(Canvas& c) {
 // bob of 30 px from y 1400 without leaving the screen.
 constexpr double kTitleWidth = 1100, kTitleHeight = 212;
 
-BubblyStyle titleStyle(double size) {
-    BubblyStyle s;
-    s.size = size;
-    s.letters = {palette::red,  palette::orange, palette::yellow, palette::green,
-                 palette::blue, palette::purple, palette::magenta};
-    s.fatten = 5;
-    s.rim = 7;
-    s.outline = {palette::ink, 7};
-    s.bounce = 4;
-    s.tilt = 4;
-    s.tracking = 12;
-    s.shadowOffset = {6, -9};
-    s.shadowSoftness = 8;
-    return s;
-}
-
 void titlePicture(Registry& r) {
     const std::string text = "Finger Family";
     constexpr double pad = 4;
     // The largest lettering whose picture fits the title's width.
-    double lo = 60, hi = 300;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        const BubblySize size = measureBubbly(text, titleStyle(mid));
-        (size.width + 2 * pad <= kTitleWidth && size.height + 2 * pad <= kTitleHeight ? lo : hi) = mid;
-    }
-    const BubblyStyle style = titleStyle(std::floor(lo));
-    const BubblySize size = measureBubbly(text, style);
+    const BubblyStyle style = fitted(text, rainbowTitle(300, 12), kTitleWidth - 2 * pad, kTitleHeight - 2 * pad);
+    const TextSize size = measureBubbly(text, style);
     const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
     r.picture(kTitlePath, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
 }

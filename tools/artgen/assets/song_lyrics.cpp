@@ -10,7 +10,6 @@
 #include <cmath>
 #include <string>
 
-#include "draw/orchard_kit.h"
 #include "draw/paint.h"
 #include "draw/shapes.h"
 #include "draw/stage_kit.h"
@@ -93,7 +92,7 @@ double verseLetteringSize() {
     const double maxW = b.right - b.left - 90, maxH = b.height - 18;
     double size = 96;
     auto fit = [&](const std::string& text) {
-        size = std::min(size, fittedLine(text, lineLettering(size, kWords), maxW, maxH).size);
+        size = std::min(size, fitted(text, lineLettering(size, kWords), maxW, maxH).size);
     };
     for (const Verse& v : kVerses) fit(verseText(v));
     fit(kHereText);
@@ -106,7 +105,7 @@ void verseLine(Canvas& c, const std::string& text, const std::vector<Colour>& co
     TextStyle style = lineLettering(size, kWords);
     style.letters = colours;
     // The band bows up by its `bow` in the middle; the words sit on its middle line there.
-    drawLine(c, text, {(b.left + b.right) / 2, b.centreY + verseRibbon().bow * 0.5}, style);
+    drawText(c, text, {(b.left + b.right) / 2, b.centreY + verseRibbon().bow * 0.5}, style);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,11 +134,11 @@ void endLine(Canvas& c) {
     std::size_t k = 0;
     for (char ch : std::string(kEndText)) letters.push_back(ch == ' ' ? palette::white : rainbow[k++ % rainbow.size()]);
     const double heartRoom = 120;
-    TextStyle style = fittedLine(kEndText, lineLettering(100, palette::red), right - left - 2 * heartRoom, kEndBandH - 16);
+    TextStyle style = fitted(kEndText, lineLettering(100, palette::red), right - left - 2 * heartRoom, kEndBandH - 16);
     style.letters = letters;
     const Vec mid{kEndLineW / 2.0, cy + look.bow * 0.5};
-    drawLine(c, kEndText, mid, style);
-    const double half = measureLine(kEndText, style).width / 2;
+    drawText(c, kEndText, mid, style);
+    const double half = measureText(kEndText, style).width / 2;
     for (double side : {-1.0, 1.0}) {
         const Vec at{mid.x + side * (half + heartRoom * 0.5), cy};
         toon(c, rotated(heart(at, 66), at, side * 12),
@@ -150,31 +149,9 @@ void endLine(Canvas& c) {
 // ---------------------------------------------------------------------------------------------
 // The grid's title: bubbly rainbow letters like the menu's title.
 
-BubblyStyle titleStyle(double size) {
-    BubblyStyle s;
-    s.size = size;
-    s.letters = {palette::red,  palette::orange, palette::yellow, palette::green,
-                 palette::blue, palette::purple, palette::magenta};
-    s.fatten = 5;
-    s.rim = 7;
-    s.outline = {palette::ink, 7};
-    s.bounce = 4;
-    s.tilt = 4;
-    s.tracking = 8;
-    s.shadowOffset = {6, -9};
-    s.shadowSoftness = 8;
-    return s;
-}
-
 void gridTitle(Registry& r) {
     constexpr double pad = 4;
-    double lo = 40, hi = 260;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        const BubblySize size = measureBubbly(kGridTitleText, titleStyle(mid));
-        (size.width + 2 * pad <= kGridTitleW && size.height + 2 * pad <= kGridTitleH ? lo : hi) = mid;
-    }
-    const BubblyStyle style = titleStyle(std::floor(lo));
+    const BubblyStyle style = fitted(kGridTitleText, rainbowTitle(260, 8), kGridTitleW - 2 * pad, kGridTitleH - 2 * pad);
     r.picture(kGridTitlePath, kGridTitleW, kGridTitleH, [style](Canvas& c) {
         drawBubbly(c, kGridTitleText, {kGridTitleW / 2.0, kGridTitleH / 2.0}, style);
     });

@@ -69,14 +69,11 @@ TextStyle wordStyle(Colour fill, double size) {
 // The largest lettering for which the two pictures, centred where the scene puts them, keep
 // kGap between them.
 double wordSize() {
-    double lo = 40, hi = 400;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        const double a = measureText("Zarkel", wordStyle(palette::orange, mid)).width + 2 * kPad;
-        const double b = measureText("Mub", wordStyle(palette::magenta, mid)).width + 2 * kPad;
-        (kSecondX - kFirstX - (a + b) / 2 >= kGap ? lo : hi) = mid;
-    }
-    return std::floor(lo);
+    return largestSize(400, [](double size) {
+        const double a = measureText("Zarkel", wordStyle(palette::orange, size)).width + 2 * kPad;
+        const double b = measureText("Mub", wordStyle(palette::magenta, size)).width + 2 * kPad;
+        return kSecondX - kFirstX - (a + b) / 2 >= kGap;
+    });
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // Outdoor picture-book pieces: lumpy foliage and cloud outlines (a ring of outward bulges, the way
-// a child draws a tree top or a cloud), soft drop shadows, and the bubbly title lettering (fat
-// rounded letters in the house font, each its own colour, bouncing a little on the line, with a
-// white sticker rim, a dark outline and a soft shadow).
+// a child draws a tree top or a cloud) and soft drop shadows.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "draw/color.h"
@@ -47,29 +44,5 @@ void softShadow(Canvas& c, const Shape& s, Vec offset, Colour colour, double sof
 void enterScreen(Canvas& c, Vec centre);
 // The same for a picture placed by its anchor point `anchor` (fractions of its size) at `at`.
 void enterScreen(Canvas& c, Vec at, Vec anchor);
-
-struct BubblyStyle {
-    double size = 200;                 // em size in pixels
-    std::vector<Colour> letters{palette::red};  // fills, letter by letter (spaces take none)
-    double fatten = 7;                 // the letters grow by this much all round (rounder, bolder)
-    double rim = 8;                    // white sticker rim round the letters
-    Colour rimColour = palette::white;
-    Ink outline{palette::ink, 8};      // dark outline outside the rim
-    double bounce = 10;                // letters sit alternately this much above and below the line
-    double tilt = 4;                   // and lean alternately by this many degrees
-    double tracking = 0;               // extra pixels between letters
-    Vec shadowOffset{6, -12};          // the soft shadow under the whole word
-    Colour shadow = Colour::hex(0x26305e, 0.28);
-    double shadowSoftness = 10;
-};
-
-// Size of the lettering's ink box (outline and shadow included).
-struct BubblySize {
-    double width = 0, height = 0;
-};
-BubblySize measureBubbly(const std::string& utf8, const BubblyStyle& style);
-
-// Draws the lettering with the centre of its ink box (outline and shadow included) at `centre`.
-void drawBubbly(Canvas& c, const std::string& utf8, Vec centre, const BubblyStyle& style);
 
 }  // namespace artgen

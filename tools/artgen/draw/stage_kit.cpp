@@ -2,18 +2,10 @@
 #include "draw/stage_kit.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <stdexcept>
 
 #include "draw/face.h"
 #include "draw/orchard_kit.h"
-#include "draw/ui_kit.h"
 
 namespace artgen::stage {
 
@@ -170,98 +162,6 @@ TextStyle lineLettering(double size, Colour fill) {
     s.rim = 5;
     s.tracking = 1;
     return s;
-}
-
-namespace {
-
-cairo_font_face_t* lineFont() {
-    static cairo_font_face_t* face = [] {
-        FT_Library lib;
-        if (FT_Init_FreeType(&lib)) throw std::runtime_error("FreeType failed to start");
-        FT_Face ft;
-        if (FT_New_Face(lib, ui::houseFontFile(), 0, &ft))
-            throw std::runtime_error(std::string("cannot load font ") + ui::houseFontFile());
-        return cairo_ft_font_face_create_for_ft_face(ft, 0);
-    }();
-    return face;
-}
-
-}  // namespace
-
-TextSize measureLine(const std::string& text, const TextStyle& style) {
-    // The same layout the text kit makes: unhinted, `tracking` added after every glyph.
-    cairo_font_options_t* opts = cairo_font_options_create();
-    cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
-    cairo_matrix_t size, identity;
-    cairo_matrix_init_scale(&size, style.size, style.size);
-    cairo_matrix_init_identity(&identity);
-    cairo_scaled_font_t* font = cairo_scaled_font_create(lineFont(), &size, &identity, opts);
-    cairo_font_options_destroy(opts);
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, text.data(), int(text.size()), &glyphs, &count,
-                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
-        cairo_scaled_font_destroy(font);
-        throw std::runtime_error("cannot lay out '" + text + "'");
-    }
-    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-    for (int i = 0; i < count; ++i) {
-        cairo_glyph_t g = glyphs[i];
-        g.x += style.tracking * i;
-        cairo_text_extents_t e;
-        cairo_scaled_font_glyph_extents(font, &g, 1, &e);
-        if (e.width <= 0 || e.height <= 0) continue;
-        x0 = std::min(x0, g.x + e.x_bearing), x1 = std::max(x1, g.x + e.x_bearing + e.width);
-        y0 = std::min(y0, g.y + e.y_bearing), y1 = std::max(y1, g.y + e.y_bearing + e.height);
-    }
-    cairo_glyph_free(glyphs);
-    cairo_scaled_font_destroy(font);
-    if (x1 < x0) return {0, 0};
-    // The outline is a stroke twice its width round the letters, so it adds its width all round.
-    const double out = style.outline.width;
-    return {x1 - x0 + 2 * out, y1 - y0 + 2 * out};
-}
-
-void drawLine(Canvas& c, const std::string& text, Vec centre, const TextStyle& style) {
-    // drawText lays the line out from its centre point before it centres it, so a scratch canvas
-    // twice the line's size holds every glyph where it is first laid out.
-    const TextSize size = measureLine(text, style);
-    const int w = int(std::ceil(2 * size.width + 64)), h = int(std::ceil(2 * size.height + 64));
-    Canvas scratch(w, h);
-    drawText(scratch, text, {w / 2.0, h / 2.0}, style);
-    placePicture(c, scratch, centre);
-}
-
-TextStyle fittedLine(const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
-    auto fits = [&](double size) {
-        TextStyle s = style;
-        s.size = size;
-        const TextSize t = measureLine(text, s);
-        return t.width <= maxWidth && t.height <= maxHeight;
-    };
-    if (fits(style.size)) return style;
-    double lo = 4, hi = style.size;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        (fits(mid) ? lo : hi) = mid;
-    }
-    style.size = std::floor(lo);
-    return style;
-}
-
-std::vector<Colour> wordColours(const std::string& text, Colour fill, const std::string& word,
-                                Colour wordFill) {
-    std::vector<Colour> out(text.size(), fill);
-    auto lower = [](std::string s) {
-        for (char& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        return s;
-    };
-    const std::string t = lower(text), w = lower(word);
-    if (w.empty()) return out;
-    for (std::size_t at = t.find(w); at != std::string::npos; at = t.find(w, at + w.size()))
-        std::fill(out.begin() + at, out.begin() + at + w.size(), wordFill);
-    return out;
 }
 
 }  // namespace artgen::stage

@@ -124,17 +124,4 @@ void ribbon(Canvas& c, Vec centre, double w, double h, const RibbonLook& look);
 // top, in `fill`.
 TextStyle lineLettering(double size, Colour fill);
 
-// Long lines of lettering. The text kit finds a text's ink box from its glyph outlines on the
-// surface it draws to, and cairo leaves glyphs that fall far outside that surface out of the
-// outlines, so lines wider than about 500 px measure short and draw off centre. These measure
-// from the font's glyph extents and draw through a scratch canvas that holds the whole line.
-TextSize measureLine(const std::string& utf8, const TextStyle& style);
-void drawLine(Canvas& c, const std::string& utf8, Vec centre, const TextStyle& style);
-// The largest em size up to `style.size` at which the line fits `maxWidth` x `maxHeight`.
-TextStyle fittedLine(const std::string& utf8, TextStyle style, double maxWidth, double maxHeight);
-// Per-letter fills for `text` (one per character, as drawText takes them): `fill` everywhere but
-// in each occurrence of `word` (any case), which takes `wordFill`.
-std::vector<Colour> wordColours(const std::string& text, Colour fill, const std::string& word,
-                                Colour wordFill);
-
 }  // namespace artgen::stage

@@ -1,4 +1,4 @@
-// Interface pieces: button bodies, symbols, fitted lettering, the finger family and the card.
+// Interface pieces: button bodies, symbols, button lettering, the finger family and the card.
 #include "draw/ui_kit.h"
 
 #include <algorithm>
@@ -7,13 +7,7 @@
 
 #include "draw/face.h"
 
-#ifndef ARTGEN_FONT
-#define ARTGEN_FONT "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
-#endif
-
 namespace artgen::ui {
-
-const char* houseFontFile() { return ARTGEN_FONT; }
 
 namespace {
 
@@ -68,23 +62,6 @@ TextStyle buttonLettering(double size, double inkWidth) {
     s.lighterTop = 0;
     s.outline = {palette::ink, inkWidth};
     return s;
-}
-
-TextStyle fitted(const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
-    auto fits = [&](double size) {
-        TextStyle s = style;
-        s.size = size;
-        const TextSize t = measureText(text, s);
-        return t.width <= maxWidth && t.height <= maxHeight;
-    };
-    if (fits(style.size)) return style;
-    double lo = 4, hi = style.size;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        (fits(mid) ? lo : hi) = mid;
-    }
-    style.size = std::floor(lo);
-    return style;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Interface pieces in the style of the home button, shared by the menu's buttons, the parent gate,
 // the exit dialog and the game thumbnails: button bodies (round, pill, key), white symbols with the
-// ink outline (speaker, cross, check, arrows, stars), lettering sized to fit, and the little
+// ink outline (speaker, cross, check, arrows, stars), button lettering, and the little
 // finger-puppet family (faces on fingertips, a hand, music notes, bubbles) that the thumbnails show.
 #pragma once
 
@@ -11,9 +11,6 @@
 #include "draw/text.h"
 
 namespace artgen::ui {
-
-// The font file the kit sets its lettering in (the build's ARTGEN_FONT: Debian's Comfortaa Bold).
-const char* houseFontFile();
 
 // ---------------------------------------------------------------------------------------------
 // Buttons
@@ -34,10 +31,6 @@ void inkedStroke(Canvas& c, const Shape& path, double width, double inkWidth,
 
 // White button lettering with the ink outline, `size` pixels em.
 TextStyle buttonLettering(double size, double inkWidth = 6);
-
-// The largest em size up to `style.size` at which `text` fits in `maxWidth` x `maxHeight`
-// (outline included).
-TextStyle fitted(const std::string& text, TextStyle style, double maxWidth, double maxHeight = 1e9);
 
 // ---------------------------------------------------------------------------------------------
 // Symbols (shapes; paint them with `symbol` or `toon`)
