@@ -13,6 +13,9 @@
 eng::SpritePtr makeSprite(const layout::Sprite& row, const std::string& picture = "");
 // The same, added to `parent` at the row's z-order and tag.
 eng::SpritePtr addSprite(eng::Node& parent, const layout::Sprite& row, const std::string& picture = "");
+// A sprite built elsewhere (a puppet, say) placed, scaled, turned, tinted and tagged as the row
+// says (the row's picture aside), and added to `parent` at the row's z-order and tag.
+eng::SpritePtr addSprite(eng::Node& parent, eng::SpritePtr sprite, const layout::Sprite& row);
 
 // A new image button of the row: two copies of its picture, the pressed copy tinted.
 eng::ImageButtonPtr makeButton(const layout::Button& row, eng::ButtonCallback callback);

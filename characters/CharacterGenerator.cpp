@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/GlobalVar.h"
+#include "characters/HostFigures.h"
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
 #include "engine/actions/actions.h"
@@ -78,38 +79,16 @@ SpritePtr CharacterGenerator::getCharacter(int member) const {
     return container;
 }
 
-namespace {
-
-struct HostFigure {
-    Size size;
-    const char* poses[2];
-    const char* eyes[3];
-    Vec2 eyesAt;
-};
-
-const HostFigure kHosts[2] = {
-    {{299, 451},
-     {"img/ui/characters/brother1.png", "img/ui/characters/brother2.png"},
-     {"img/ui/characters/bro_eye1.png", "img/ui/characters/bro_eye2.png", "img/ui/characters/bro_eye3.png"},
-     {148, 356}},
-    {{292, 451},
-     {"img/ui/characters/sister1.png", "img/ui/characters/sister2.png"},
-     {"img/ui/characters/sis_eye1.png", "img/ui/characters/sis_eye2.png", "img/ui/characters/sis_eye3.png"},
-     {140, 353}},
-};
-
-}  // namespace
-
 SpritePtr CharacterGenerator::getCharacter2(int type) const {
     auto container = Sprite::create();
     if (type != 1 && type != 2) return container;
-    const HostFigure& f = kHosts[type - 1];
+    const hosts::HostFigure& f = hosts::kFigures[type - 1];
     container->setContentSize(f.size);
     const Vec2 centre{f.size.width / 2, f.size.height / 2};
 
-    auto normal = Sprite::create(f.poses[0]);
-    auto cheering = Sprite::create(f.poses[1]);
-    auto eyes = Sprite::create(f.eyes[0]);
+    auto normal = Sprite::create(f.poses[hosts::FRIENDLY]);
+    auto cheering = Sprite::create(f.poses[hosts::CHEERING]);
+    auto eyes = Sprite::create(f.eyes[hosts::EYES_OPEN]);
     normal->setPosition(centre);
     cheering->setPosition(centre);
     eyes->setPosition(f.eyesAt);
@@ -120,7 +99,8 @@ SpritePtr CharacterGenerator::getCharacter2(int type) const {
     // The blink ends on the second eye picture, which shows through every pause.
     const Size eyeSize = eyes->getContentSize();
     std::vector<SpriteFrame> frames;
-    for (const char* file : {f.eyes[0], f.eyes[2], f.eyes[0], f.eyes[1]})
+    for (const char* file : {f.eyes[hosts::EYES_OPEN], f.eyes[hosts::EYES_CLOSED], f.eyes[hosts::EYES_OPEN],
+                             f.eyes[hosts::EYES_HALF]})
         frames.push_back(SpriteFrame::fromFile(file, Rect(0, 0, eyeSize.width, eyeSize.height)));
     eyes->runAction(act::repeatForever(act::sequence({act::animate(frames, 0.12), act::delay(3)})));
 

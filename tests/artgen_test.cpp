@@ -18,6 +18,7 @@
 #include "draw/canvas.h"
 #include "draw/paint.h"
 #include "framework/registry.h"
+#include "scenes/layouts/SplashLayout.h"
 #include "sound/loudness.h"
 #include "sound/mp3.h"
 #include "sound/sound.h"
@@ -274,10 +275,10 @@ TEST_F(ArtgenPack, HoldsEveryPictureTheGameLoadsAtTheSizeItsLayoutNeeds) {
     } pictures[] = {
         {"img/mascot/bg.png", 2048, 1536, true},
         {"img/ui/menu/bg.png", 2048, 1536, true},
-        {"img/mascot/mub_tail.png", mascot::kTail.w, mascot::kTail.h, false},
-        {"img/mascot/mub_mouth.png", mascot::kMouth.w, mascot::kMouth.h, false},
-        {"img/mascot/mub_body.png", mascot::kBody.w, mascot::kBody.h, false},
-        {"img/mascot/mub_head.png", mascot::kHead.w, mascot::kHead.h, false},
+        {"img/mascot/mub_tail.png", mascot::part(splash::TAIL).w, mascot::part(splash::TAIL).h, false},
+        {"img/mascot/mub_mouth.png", mascot::part(splash::MOUTH).w, mascot::part(splash::MOUTH).h, false},
+        {"img/mascot/mub_body.png", mascot::part(splash::BODY).w, mascot::part(splash::BODY).h, false},
+        {"img/mascot/mub_head.png", mascot::part(splash::HEAD).w, mascot::part(splash::HEAD).h, false},
         {"img/icon.png", 256, 256, false},
     };
     for (const auto& p : pictures) {
@@ -363,27 +364,27 @@ struct Pose {
 };
 
 constexpr double kMargin = 100;  // room round the mascot box for anything sticking out
+constexpr eng::Size kBox = splash::kMascotSize;
 
 // The mascot composed as the splash scene composes it, in a canvas whose origin is the mascot
 // box's bottom-left corner moved in by kMargin.
 class Composer {
 public:
     explicit Composer(const std::function<std::unique_ptr<Canvas>(const std::string&)>& load)
-        : tail_(load(mascot::kTail.path)), mouth_(load(mascot::kMouth.path)),
-          body_(load(mascot::kBody.path)), head_(load(mascot::kHead.path)) {}
+        : tail_(load(mascot::part(splash::TAIL).path)), mouth_(load(mascot::part(splash::MOUTH).path)),
+          body_(load(mascot::part(splash::BODY).path)), head_(load(mascot::part(splash::HEAD).path)) {}
 
     std::unique_ptr<Canvas> compose(const Pose& p, std::set<std::string> skip = {}) const {
-        auto c = std::make_unique<Canvas>(int(mascot::kWidth + 2 * kMargin),
-                                          int(mascot::kHeight + 2 * kMargin));
+        auto c = std::make_unique<Canvas>(int(kBox.width + 2 * kMargin), int(kBox.height + 2 * kMargin));
         cairo_translate(c->cr(), kMargin, kMargin);
-        auto place = [&](const mascot::Part& part, const Canvas& pic, double scale, double deg) {
-            if (!skip.count(part.path))
-                placePicture(*c, pic, {part.x, part.y}, {part.ax, part.ay}, {scale, scale}, deg);
+        auto place = [&](splash::Part part, const Canvas& pic, double scale, double deg) {
+            const Spot s = mascot::part(part);
+            if (!skip.count(s.path)) placePicture(*c, pic, s.at, s.anchor, {scale, scale}, deg);
         };
-        place(mascot::kTail, *tail_, 1, p.tail);
-        place(mascot::kMouth, *mouth_, p.mouth, 0);
-        place(mascot::kBody, *body_, 1, 0);
-        place(mascot::kHead, *head_, 1, p.head);
+        place(splash::TAIL, *tail_, 1, p.tail);
+        place(splash::MOUTH, *mouth_, p.mouth, 0);
+        place(splash::BODY, *body_, 1, 0);
+        place(splash::HEAD, *head_, 1, p.head);
         return c;
     }
 
@@ -438,10 +439,10 @@ int differingPixels(const Canvas& a, const Canvas& b) {
     return n;
 }
 
-const Pose kRest{"at rest", mascot::kMouthClosedScale, 0, 0};
+const Pose kRest{"at rest", splash::kMouthClosedScale, 0, 0};
 const Pose kMouthOpen{"mouth open", 1, 0, 0};
-const Pose kWagAndTilt{"tail wagged, head tilted", mascot::kMouthClosedScale,
-                       mascot::kHeadTiltDegrees, -10};
+const Pose kWagAndTilt{"tail wagged, head tilted", splash::kMouthClosedScale, splash::kHeadTiltDegrees,
+                       splash::kTailWagDegrees};
 
 }  // namespace
 
@@ -461,16 +462,17 @@ TEST_F(ArtgenPack, MascotPartsJoinIntoOneCowStandingInItsBox) {
                 maxY = std::max(maxY, y);
     EXPECT_NEAR(minY - kMargin, 0, 8) << "feet on the ground";
     EXPECT_GE(minX - kMargin, 0);
-    EXPECT_LE(maxX - kMargin, mascot::kWidth);
-    EXPECT_LE(maxY - kMargin, mascot::kHeight);
-    EXPECT_GT(maxX - minX, 0.9 * mascot::kWidth);
-    EXPECT_GT(maxY - minY, 0.9 * mascot::kHeight);
+    EXPECT_LE(maxX - kMargin, kBox.width);
+    EXPECT_LE(maxY - kMargin, kBox.height);
+    EXPECT_GT(maxX - minX, 0.9 * kBox.width);
+    EXPECT_GT(maxY - minY, 0.9 * kBox.height);
 }
 
 TEST_F(ArtgenPack, MascotMouthHidesUnderTheSnoutUntilItOpens) {
     const Composer cow([](const std::string& p) { return picture(p); });
-    const std::set<std::string> noMouth{mascot::kMouth.path};
-    const int mouthArea = mascot::kMouth.w * mascot::kMouth.h;
+    const Spot mouth = mascot::part(splash::MOUTH);
+    const std::set<std::string> noMouth{mouth.path};
+    const int mouthArea = mouth.w * mouth.h;
     EXPECT_LT(differingPixels(*cow.compose(kRest), *cow.compose(kRest, noMouth)), mouthArea / 50)
         << "the closed mouth shows";
     EXPECT_GT(differingPixels(*cow.compose(kMouthOpen), *cow.compose(kMouthOpen, noMouth)),
@@ -483,8 +485,9 @@ TEST_F(ArtgenPack, MascotTailGrowsFromUnderTheBody) {
     const Composer cow([](const std::string& p) { return picture(p); });
     for (const Pose& pose : {kRest, kWagAndTilt}) {
         SCOPED_TRACE(pose.name);
-        const auto with = cow.compose(pose), without = cow.compose(pose, {mascot::kTail.path});
-        const int px = int(kMargin + mascot::kTail.x), py = int(kMargin + mascot::kTail.y);
+        const Spot tail = mascot::part(splash::TAIL);
+        const auto with = cow.compose(pose), without = cow.compose(pose, {tail.path});
+        const int px = int(kMargin + tail.at.x), py = int(kMargin + tail.at.y);
         int shown = 0;
         for (int y = py - 4; y < py + 10; ++y)
             for (int x = px - 4; x < px + 24; ++x) {
@@ -496,14 +499,17 @@ TEST_F(ArtgenPack, MascotTailGrowsFromUnderTheBody) {
 }
 
 TEST_F(ArtgenPack, StudioNameWordsStayClearOfEachOtherAndOfTheMascot) {
-    const auto first = picture("img/mascot/zarkel_txt.png");
-    const auto second = picture("img/mascot/mub_txt.png");
+    const eng::Vec2 at1 = splash::kWords[splash::FIRST_WORD].position;
+    const eng::Vec2 at2 = splash::kWords[splash::SECOND_WORD].position;
+    const auto first = picture(splash::kWords[splash::FIRST_WORD].picture);
+    const auto second = picture(splash::kWords[splash::SECOND_WORD].picture);
     // Both are set in the same lettering: same height.
     EXPECT_EQ(first->height(), second->height());
     EXPECT_GT(first->height(), 100) << "the studio name should be big";
-    // Through the wobble (up to 10 degrees either way) their boxes keep a clear gap, stay on
-    // screen and below the landed mascot (whose feet are at y = 656).
-    for (double deg : {-10.0, 0.0, 10.0}) {
+    // Through the wobble (up to its turn either way) their boxes keep a clear gap, stay on screen
+    // and below the landed mascot's feet.
+    const double wobble = splash::kWordWobbleDegrees;
+    for (double deg : {-wobble, 0.0, wobble}) {
         const double r = deg * M_PI / 180;
         auto halfW = [&](const Canvas& c) {
             return (c.width() * std::cos(std::fabs(r)) + c.height() * std::sin(std::fabs(r))) / 2;
@@ -511,10 +517,10 @@ TEST_F(ArtgenPack, StudioNameWordsStayClearOfEachOtherAndOfTheMascot) {
         auto halfH = [&](const Canvas& c) {
             return (c.width() * std::sin(std::fabs(r)) + c.height() * std::cos(std::fabs(r))) / 2;
         };
-        EXPECT_GT((1290 - halfW(*second)) - (822 + halfW(*first)), 40) << deg;
-        EXPECT_GT(822 - halfW(*first), 0);
-        EXPECT_LT(1290 + halfW(*second), 2048);
-        EXPECT_LT(488 + std::max(halfH(*first), halfH(*second)), 656) << deg;
+        EXPECT_GT((at2.x - halfW(*second)) - (at1.x + halfW(*first)), 40) << deg;
+        EXPECT_GT(at1.x - halfW(*first), 0);
+        EXPECT_LT(at2.x + halfW(*second), 2048);
+        EXPECT_LT(std::max(at1.y + halfH(*first), at2.y + halfH(*second)), splash::kMascotLanded.y) << deg;
     }
 }
 

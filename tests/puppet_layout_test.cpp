@@ -9,6 +9,7 @@
 
 #include "app/GlobalVar.h"
 #include "characters/CharacterGenerator.h"
+#include "characters/HostFigures.h"
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
 #include "engine/core/scene.h"
@@ -84,25 +85,15 @@ TEST(PuppetLayout, EveryPictureIsInThePackAtItsBoxSize) {
         EXPECT_EQ(w, 190);
         EXPECT_EQ(h, 250);
     });
-    struct Host {
-        const char* file;
-        int w, h;
-    };
-    for (const Host& f : {Host{"brother1.png", 299, 451}, Host{"brother2.png", 299, 451}, Host{"sister1.png", 292, 451},
-                          Host{"sister2.png", 292, 451}}) {
-        int w = 0, h = 0;
-        ASSERT_TRUE(readPictureSize(pack(std::string("img/ui/characters/") + f.file), w, h)) << f.file;
-        EXPECT_EQ(w, f.w);
-        EXPECT_EQ(h, f.h);
-    }
-    for (const char* prefix : {"bro_eye", "sis_eye"}) {
+    // A host figure's blink cuts every eye picture at the size of its first.
+    for (const hosts::HostFigure& f : hosts::kFigures) {
         int w0 = 0, h0 = 0;
-        ASSERT_TRUE(readPictureSize(pack(std::string("img/ui/characters/") + prefix + "1.png"), w0, h0));
-        for (int i = 2; i <= 3; ++i) {
+        ASSERT_TRUE(readPictureSize(pack(f.eyes[0]), w0, h0)) << f.eyes[0];
+        for (const char* eyes : f.eyes) {
             int w = 0, h = 0;
-            ASSERT_TRUE(readPictureSize(pack(std::string("img/ui/characters/") + prefix + std::to_string(i) + ".png"), w, h));
-            EXPECT_EQ(w, w0);
-            EXPECT_EQ(h, h0);
+            ASSERT_TRUE(readPictureSize(pack(eyes), w, h)) << eyes;
+            EXPECT_EQ(w, w0) << eyes;
+            EXPECT_EQ(h, h0) << eyes;
         }
     }
 }

@@ -2,6 +2,7 @@
 // the menu, input changing nothing, and the background freezing it.
 #include <gtest/gtest.h>
 
+#include "scenes/layouts/SplashLayout.h"
 #include "test_support.h"
 
 namespace {
@@ -22,11 +23,11 @@ TEST(Splash, EffectsPlayAtTheirStages) {
         std::vector<double> times;
     };
     const Case cases[] = {
-        {"snd/mascot/fall.mp3", {1.1}},
-        {"snd/mascot/mouth.mp3", {1.45, 1.9, 2.35}},
-        {"snd/mascot/zarkel_mub.mp3", {2.5}},
-        {"snd/mascot/tail.mp3", {4.28, 4.58}},
-        {"snd/mascot/moo.mp3", {4.58}},
+        {splash::kFallSound, {1.1}},
+        {splash::kMouthSound, {1.45, 1.9, 2.35}},
+        {splash::kNameSound, {2.5}},
+        {splash::kTailSound, {4.28, 4.58}},
+        {splash::kMooSound, {4.58}},
     };
     for (const auto& c : cases) {
         auto t = eventTimes(*h, "effect", "path", c.path);
@@ -125,13 +126,17 @@ TEST(Splash, DumpShowsTheSceneGraphWithPicturesAndGlobals) {
     EXPECT_EQ(d["globals"]["MAIN_SONG"], 0);
     const auto& layer = d["scene"]["children"][0];
     EXPECT_EQ(layer["class"], "SceneSplash");
-    EXPECT_EQ(layer["children"][0]["picture"], "img/mascot/bg.png");
+    EXPECT_EQ(layer["children"][0]["picture"], splash::kBackground.picture);
     const auto& mascot = layer["children"][1];
     EXPECT_EQ(mascot["size"], nlohmann::json::array({600, 500}));
-    std::vector<std::string> parts;
-    for (const auto& p : mascot["children"]) parts.push_back(p["picture"]);
-    EXPECT_EQ(parts, (std::vector<std::string>{"img/mascot/mub_tail.png", "img/mascot/mub_mouth.png",
-                                                "img/mascot/mub_body.png", "img/mascot/mub_head.png"}));
+    ASSERT_EQ(mascot["children"].size(), size_t(splash::PARTS));
+    for (int i = 0; i < splash::PARTS; ++i) {
+        const auto& part = mascot["children"][i];
+        const layout::Sprite& row = splash::kParts[i];
+        EXPECT_EQ(part["picture"], row.picture) << i;
+        EXPECT_EQ(part["pos"], nlohmann::json::array({row.position.x, row.position.y})) << i;
+        EXPECT_EQ(part["anchor"], nlohmann::json::array({row.anchor.x, row.anchor.y})) << i;
+    }
     // The mouth is mid-way through its three openings: one untagged action running.
     EXPECT_EQ(mascot["children"][1]["actions"], nlohmann::json::array({-1}));
 }

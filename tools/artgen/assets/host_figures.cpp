@@ -1,14 +1,15 @@
 // The brother and sister who host the mini-games: the human family's brother and sister standing
 // full-body (a friendly pose and a cheering one with arms up and mouth open) and their eyes (open,
 // half-closed, closed), drawn as pictures of their own so the game can blink them over either
-// pose. Both poses are drawn
-// without eyes and the eye pictures with the same transform, centred on the point the game puts
-// them at, so the eyes land exactly where the face expects them.
+// pose. The pictures, their size and the eyes' place are the shared table's
+// (characters/HostFigures.h). Both poses are drawn without eyes and the eye pictures with the same
+// transform, centred on the point the game puts them at, so the eyes land exactly where the face
+// expects them.
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "assets/puppets_costume.h"
+#include "characters/HostFigures.h"
 #include "framework/registry.h"
 
 namespace {
@@ -16,26 +17,19 @@ namespace {
 using namespace artgen;
 using namespace artgen::family;
 
+// A host figure of the shared table (its pictures, their size and where the eyes go) and the
+// family member drawn as it.
 struct Host {
     int member;
-    std::string pose[2], eyes[3];
-    int w, h;
-    Vec eyesAt;  // where the game centres the eye pictures, in the figure's picture
+    const hosts::HostFigure& figure;
+    int w() const { return int(figure.size.width); }
+    int h() const { return int(figure.size.height); }
+    Vec eyesAt() const { return {figure.eyesAt.x, figure.eyesAt.y}; }
 };
 
 const Host kHosts[] = {
-    {Brother,
-     {"img/ui/characters/brother1.png", "img/ui/characters/brother2.png"},
-     {"img/ui/characters/bro_eye1.png", "img/ui/characters/bro_eye2.png", "img/ui/characters/bro_eye3.png"},
-     299,
-     451,
-     {148, 356}},
-    {Sister,
-     {"img/ui/characters/sister1.png", "img/ui/characters/sister2.png"},
-     {"img/ui/characters/sis_eye1.png", "img/ui/characters/sis_eye2.png", "img/ui/characters/sis_eye3.png"},
-     292,
-     451,
-     {140, 353}},
+    {Brother, hosts::kFigures[hosts::BROTHER]},
+    {Sister, hosts::kFigures[hosts::SISTER]},
 };
 
 constexpr double kInk = 6;  // outline width in the figure's pixels
@@ -55,10 +49,10 @@ Staging stage(const Host& host) {
     costume::humanLook(0, host.member, s.look);
     s.eyeMid = (s.f.eye[0] + s.f.eye[1]) * 0.5;
     const double headTop = s.f.hair.y1;
-    const double room = host.h - 8 - host.eyesAt.y;
+    const double room = host.h() - 8 - host.eyesAt().y;
     s.scale = std::min(0.6, room / (headTop - s.eyeMid.y));
     // Lower the feet until they stand 6 px above the bottom edge.
-    const double ground = s.eyeMid.y - (host.eyesAt.y - 6) / s.scale;
+    const double ground = s.eyeMid.y - (host.eyesAt().y - 6) / s.scale;
     const double drop = std::max(0.0, s.f.shoe[0].y0 - ground);
     for (int k = 0; k < 2; ++k) {
         s.f.shoe[k].y0 -= drop, s.f.shoe[k].y1 -= drop;
@@ -95,7 +89,7 @@ void enter(Canvas& c, const Host& host, const Staging& s, Vec at) {
 
 void drawPose(Canvas& c, const Host& host, bool cheer) {
     const Staging s = stage(host);
-    enter(c, host, s, host.eyesAt);
+    enter(c, host, s, host.eyesAt());
     const Pen pen{kInk / s.scale};
     ArmPose arms[2];
     for (int k = 0; k < 2; ++k) arms[k] = cheer ? cheering(s.f, Side(k)) : relaxed(s.f, Side(k));
@@ -122,14 +116,15 @@ ARTGEN_FAMILY(host_figures) {
     for (const Host& host : kHosts) {
         Look look;
         if (!costume::humanLook(0, host.member, look)) continue;
-        for (int p = 0; p < 2; ++p)
-            r.picture(host.pose[p], host.w, host.h, [&host, p](Canvas& c) { drawPose(c, host, p == 1); });
+        for (int p = 0; p < hosts::POSES; ++p)
+            r.picture(host.figure.poses[p], host.w(), host.h(),
+                      [&host, p](Canvas& c) { drawPose(c, host, p == hosts::CHEERING); });
         int w = 0, h = 0;
         eyeSize(host, w, h);
-        const EyeState states[3] = {EyeState::Open, EyeState::Half, EyeState::Closed};
-        for (int e = 0; e < 3; ++e) {
+        const EyeState states[hosts::EYE_PICTURES] = {EyeState::Open, EyeState::Half, EyeState::Closed};
+        for (int e = 0; e < hosts::EYE_PICTURES; ++e) {
             const EyeState state = states[e];
-            r.picture(host.eyes[e], w, h, [&host, w, h, state](Canvas& c) {
+            r.picture(host.figure.eyes[e], w, h, [&host, w, h, state](Canvas& c) {
                 const Staging s = stage(host);
                 enter(c, host, s, {w / 2.0, h / 2.0});
                 // The blink rests on the second picture between blinks, so its lid is only a

@@ -1,6 +1,6 @@
 // The studio mascot, Mub the cow: the four part pictures the splash animates (tail, mouth, body,
 // head). Every part is drawn in the mascot's own coordinates (mascot_layout.h), so the parts join
-// into one cow wherever the table places them.
+// into one cow wherever the splash's rows place them.
 #include "assets/mascot_layout.h"
 #include "draw/face.h"
 #include "draw/paint.h"
@@ -8,6 +8,7 @@
 
 using namespace artgen;
 using namespace artgen::mascot;
+using splash::BODY, splash::HEAD, splash::MOUTH, splash::TAIL;
 
 namespace {
 
@@ -24,7 +25,10 @@ constexpr Colour innerEar = Colour::hex(0xff9fb5);
 const Ink kInk{palette::ink, 7};
 
 // Sets the canvas up so that drawing happens in mascot coordinates for this part.
-void enter(Canvas& c, const Part& p) { cairo_translate(c.cr(), -p.left(), -p.bottom()); }
+void enter(Canvas& c, splash::Part p) {
+    const Vec origin = corner(part(p));
+    cairo_translate(c.cr(), -origin.x, -origin.y);
+}
 
 // The torso outline, shared by the body and (as the edge the tail grows from) the tail.
 Shape torso() {
@@ -43,7 +47,7 @@ void leg(Canvas& c, double x, bool far) {
 }
 
 void drawBody(Canvas& c) {
-    enter(c, kBody);
+    enter(c, BODY);
     leg(c, 222, true);
     leg(c, 392, true);
     // A small pink udder between the back legs.
@@ -62,7 +66,7 @@ void drawBody(Canvas& c) {
 }
 
 void drawTail(Canvas& c) {
-    enter(c, kTail);
+    enter(c, TAIL);
     const Shape tail = curve({{452, 380}, {490, 398}, {516, 424}, {530, 450}, {546, 464}});
     stroke(c, tail, palette::ink, 17 + 2 * kInk.width);
     stroke(c, tail, cow::hide, 17);
@@ -74,7 +78,7 @@ void drawTail(Canvas& c) {
 }
 
 void drawMouth(Canvas& c) {
-    enter(c, kMouth);
+    enter(c, MOUTH);
     // A lower jaw: pink chin round a dark open mouth with the tongue. At half size only the chin
     // shows below the muzzle; at full size the open mouth does.
     const Shape jaw = blob({{87, 254}, {36, 252}, {10, 222}, {18, 180}, {50, 162}, {82, 165},
@@ -89,7 +93,7 @@ void drawMouth(Canvas& c) {
 }
 
 void drawHead(Canvas& c) {
-    enter(c, kHead);
+    enter(c, HEAD);
     // Horns and ears sit behind the head.
     for (double side : {-1.0, 1.0}) {
         // A short horn curving outward, drawn for the right side and mirrored for the left.
@@ -136,8 +140,8 @@ void drawHead(Canvas& c) {
 }  // namespace
 
 ARTGEN_FAMILY(mascot) {
-    r.picture(kTail.path, kTail.w, kTail.h, drawTail);
-    r.picture(kMouth.path, kMouth.w, kMouth.h, drawMouth);
-    r.picture(kBody.path, kBody.w, kBody.h, drawBody);
-    r.picture(kHead.path, kHead.w, kHead.h, drawHead);
+    picture(r, part(TAIL), drawTail);
+    picture(r, part(MOUTH), drawMouth);
+    picture(r, part(BODY), drawBody);
+    picture(r, part(HEAD), drawHead);
 }

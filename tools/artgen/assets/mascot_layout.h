@@ -1,32 +1,29 @@
-// Where the studio mascot's four parts sit in the mascot's own 600 x 500 space (origin
-// bottom-left, y up), as the splash scene places them, and the size of each part's picture. The
-// sizes are chosen so the parts join into one cow in that box; the generator draws every part in
-// mascot coordinates through this table, so a part lands where the scene puts it.
+// The sizes the studio mascot's four part pictures are drawn at. Their paths and their places in the
+// mascot's 600 x 500 box are the splash's rows (scenes/layouts/SplashLayout.h); the sizes are chosen
+// so the parts join into one cow in that box. The generator draws every part in the box's own
+// coordinates (origin bottom-left, y up), so a part lands where the scene puts it.
 #pragma once
+
+#include "draw/spot.h"
+#include "scenes/layouts/SplashLayout.h"
 
 namespace artgen::mascot {
 
-struct Part {
-    const char* path;
-    double x, y;    // position in mascot space
-    double ax, ay;  // anchor, fraction of the picture's size
-    int w, h;       // picture size in pixels
-
-    // Bottom-left corner of the picture in mascot space, at scale 1.
-    double left() const { return x - ax * w; }
-    double bottom() const { return y - ay * h; }
+struct PictureSize {
+    int w, h;
+};
+inline constexpr PictureSize kSizes[splash::PARTS] = {
+    {160, 118},  // tail
+    {88, 108},   // mouth
+    {540, 402},  // body
+    {340, 320},  // head
 };
 
-constexpr double kWidth = 600, kHeight = 500;
+// Where a part's picture shows in the mascot's box, at the size it is drawn at.
+constexpr Spot part(splash::Part p) { return spot(splash::kParts[p], kSizes[p].w, kSizes[p].h); }
 
-// In drawing order.
-constexpr Part kTail{"img/mascot/mub_tail.png", 435, 382, 0, 0, 160, 118};
-constexpr Part kMouth{"img/mascot/mub_mouth.png", 90, 258, 1, 1, 88, 108};
-constexpr Part kBody{"img/mascot/mub_body.png", 317, 201, 0.5, 0.5, 540, 402};
-constexpr Part kHead{"img/mascot/mub_head.png", 191, 336, 0.5, 0.5, 340, 320};
-
-// The mouth rests at half size and opens to full size; the head tilts clockwise.
-constexpr double kMouthClosedScale = 0.5;
-constexpr double kHeadTiltDegrees = 20;
+// The bottom-left corner of a part's picture in the mascot's box, the picture at full size (the
+// mouth as it shows open).
+constexpr Vec corner(const Spot& s) { return {s.at.x - s.anchor.x * s.w, s.at.y - s.anchor.y * s.h}; }
 
 }  // namespace artgen::mascot

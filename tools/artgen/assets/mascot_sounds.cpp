@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/registry.h"
+#include "scenes/layouts/SplashLayout.h"
 #include "sound/filter.h"
 #include "sound/loudness.h"
 #include "sound/synth.h"
@@ -102,13 +103,13 @@ Sound moo() {
 }  // namespace
 
 ARTGEN_FAMILY(mascot_sounds) {
-    r.sound("snd/mascot/fall.mp3", Level::Effect, fall);
-    r.sound("snd/mascot/mouth.mp3", Level::Effect, mouth);
-    r.sound("snd/mascot/tail.mp3", Level::Effect, tail);
-    r.sound("snd/mascot/moo.mp3", Level::Effect, moo);
+    r.sound(splash::kFallSound, Level::Effect, fall);
+    r.sound(splash::kMouthSound, Level::Effect, mouth);
+    r.sound(splash::kTailSound, Level::Effect, tail);
+    r.sound(splash::kMooSound, Level::Effect, moo);
     VoiceStyle cheerful;
     cheerful.wordsPerMinute = 130;
     cheerful.pitch = 72;
     cheerful.range = 95;
-    r.voice("snd/mascot/zarkel_mub.mp3", "Zarkel Mub!", cheerful);
+    r.voice(splash::kNameSound, "Zarkel Mub!", cheerful);
 }

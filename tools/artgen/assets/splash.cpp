@@ -1,14 +1,16 @@
 // The studio splash's backdrop and the two words of the studio name, "Zarkel" and "Mub".
 //
-// The scene centres the words at (822, 488) and (1290, 488), under the mascot (which lands with
-// its feet at y = 656); the lettering size is chosen so the two pictures keep a clear gap between
-// them even while they wobble.
+// The scene centres the words where the splash's rows put them, under the landed mascot; the
+// lettering size is chosen so the two pictures keep a clear gap between them even while they
+// wobble.
 #include <cmath>
 
 #include "draw/paint.h"
 #include "draw/scenery.h"
+#include "draw/spot.h"
 #include "draw/text.h"
 #include "framework/registry.h"
+#include "scenes/layouts/SplashLayout.h"
 
 using namespace artgen;
 
@@ -52,7 +54,8 @@ void backdrop(Canvas& c) {
     }
 }
 
-constexpr double kFirstX = 822, kSecondX = 1290;
+constexpr double kFirstX = splash::kWords[splash::FIRST_WORD].position.x;
+constexpr double kSecondX = splash::kWords[splash::SECOND_WORD].position.x;
 constexpr double kGap = 80;  // clear space between the two word pictures
 constexpr double kPad = 6;   // margin inside each word picture
 
@@ -79,8 +82,8 @@ double wordSize() {
 }  // namespace
 
 ARTGEN_FAMILY(splash) {
-    r.picture("img/mascot/bg.png", kW, kH, backdrop);
+    picture(r, spot(splash::kBackground, kW, kH), backdrop);
     const double size = wordSize();
-    textPicture(r, "img/mascot/zarkel_txt.png", "Zarkel", wordStyle(palette::orange, size), kPad);
-    textPicture(r, "img/mascot/mub_txt.png", "Mub", wordStyle(palette::magenta, size), kPad);
+    textPicture(r, splash::kWords[splash::FIRST_WORD].picture, "Zarkel", wordStyle(palette::orange, size), kPad);
+    textPicture(r, splash::kWords[splash::SECOND_WORD].picture, "Mub", wordStyle(palette::magenta, size), kPad);
 }
