@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/core/geometry.h"
-#include "scenes/MenuLayout.h"
 
 namespace song {
 
-using menu::Placed;
+struct Placed {
+    const char* picture;
+    eng::Vec2 position;
+};
 
 constexpr Placed kSky{"img/ui/bgSky.png", {1024, 1536}};  // anchor (0.5, 1)
 constexpr const char* kCloudPicture = "img/ui/awan.png";
