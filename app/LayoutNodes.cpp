@@ -41,6 +41,8 @@ ImageButtonPtr makeButton(const layout::Button& row, ButtonCallback callback) {
     auto b = ImageButton::create(row.picture, row.pressedTint, std::move(callback));
     b->setPosition(row.position);
     b->setScale(row.scale);
+    b->normalImage()->setOpacity(row.opacity);
+    b->pressedImage()->setOpacity(row.opacity);
     b->setTag(row.tag);
     b->setVisible(row.visible);
     b->setName(row.name);

@@ -35,12 +35,14 @@ void BM_MenuFrameWith20Sparkles(benchmark::State& state) {
     int i = 0;
     // Warm up to a steady twenty.
     for (int f = 0; f < 120; ++f) {
-        if (sparklesIn(*layer) < kSparkles) layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), 10);
+        if (sparklesIn(*layer) < kSparkles)
+            layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), menu::PARTICLES_Z);
         stage.tick(1.0 / 60);
     }
     size_t alive = 0, frames = 0;
     for (auto _ : state) {
-        if (sparklesIn(*layer) < kSparkles) layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), 10);
+        if (sparklesIn(*layer) < kSparkles)
+            layer->addChild(GlobalVar::particleEffect({200.0 + (i++ % 16) * 100, 1300}, 1), menu::PARTICLES_Z);
         stage.tick(1.0 / 60);
         stage.drawFrame(*w.renderer);
         readOnePixel(w.renderer->sdlRenderer());

@@ -1,4 +1,5 @@
-// CustomTableViewCell: the catalogue strip's cell, a plain table cell that holds one thumbnail.
+// CustomTableViewCell: the catalogue strip's cell, a plain table cell that holds one game's thumbnail
+// (its row: menu::thumbnail).
 #pragma once
 
 #include <memory>

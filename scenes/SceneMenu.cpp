@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/GlobalVar.h"
+#include "app/LayoutNodes.h"
 #include "app/SceneRegistry.h"
 #include "app/SoundSetting.h"
 #include "app/StoreLinks.h"
@@ -16,18 +17,6 @@ using namespace menu;
 
 namespace {
 
-SpritePtr place(const Placed& p) {
-    auto s = Sprite::create(p.picture);
-    s->setPosition(p.position);
-    return s;
-}
-
-ImageButtonPtr button(const Placed& p, Color3B tint, ButtonCallback cb) {
-    auto b = ImageButton::create(p.picture, tint, std::move(cb));
-    b->setPosition(p.position);
-    return b;
-}
-
 // A shake: move by d and back, three times, 0.2 s a move.
 ActionPtr shake(Vec2 d) { return act::repeat(act::sequence({act::moveBy(0.2, d), act::moveBy(0.2, -d)}), 3); }
 
@@ -37,6 +26,13 @@ std::string formatInt(int v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", v);
     return buf;
+}
+
+std::shared_ptr<Label> caption(const Caption& c) {
+    auto label = Label::createWithTTF("", common::kLabelFont, c.fontSize);
+    label->setTextColor(c.colour);
+    label->setPosition(c.position);
+    return label;
 }
 
 }  // namespace
@@ -81,9 +77,7 @@ bool SceneMenu::init() {
 
 void SceneMenu::buildButtons() {
     auto cb = [this](Button* b) { defaultButtonCallback(b); };
-    auto on = ImageButton::create(Sprite::create(kSoundOn.picture), Sprite::create(kSoundOn.picture), nullptr);
-    auto off = ImageButton::create(Sprite::create(kSoundOffPicture), Sprite::create(kSoundOffPicture), nullptr);
-    soundSwitch_ = ToggleButton::create(cb, {on, off});
+    soundSwitch_ = ToggleButton::create(cb, {kSoundOn.picture, kSoundOffPicture}, kSoundOn.pressedTint);
     soundSwitch_->setPosition(kSoundOn.position);
     if (isSoundOn()) {
         soundSwitch_->setSelectedIndex(0);
@@ -91,115 +85,65 @@ void SceneMenu::buildButtons() {
     } else {
         soundSwitch_->setSelectedIndex(1);
     }
-    rateButton_ = button(kRate, kPressedTint, cb);
-    rateButton_->setScale(kRateScale);
-    previousButton_ = button(kPrevious, kPressedTint, cb);
-    nextButton_ = button(kNext, kPressedTint, cb);
+    rateButton_ = makeButton(kRate, cb);
+    previousButton_ = makeButton(kPrevious, cb);
+    nextButton_ = makeButton(kNext, cb);
     buttons_ = ButtonGroup::create({soundSwitch_, rateButton_, previousButton_, nextButton_});
-    addChild(buttons_, kButtonsZ);
+    addChild(buttons_, BUTTONS_Z);
 }
 
 void SceneMenu::buildScenery() {
-    background_ = place(kBackground);
-    cloud1_ = place(kCloud1);
-    cloud2_ = place(kCloud2);
-    rightTree2_ = place(kRightTree2);
-    rightTree1_ = place(kRightTree1);
-    leftTree2_ = place(kLeftTree2);
-    leftTree1_ = place(kLeftTree1);
-    balloon_ = place(kBalloon);
-    balloon_->setAnchorPoint({0.5, 0});
-    brick_ = place(kBrick);
-    for (auto& s : {background_, cloud1_, cloud2_, rightTree2_, rightTree1_, leftTree2_, leftTree1_, balloon_, brick_})
-        addChild(s);
+    for (int i = 0; i < SCENERY_SPRITES; ++i) scenery_[i] = addSprite(*this, kScenery[i]);
+    playButton_ = addSprite(*scenery(BALLOON), kPlayButton);
+    musicNote_ = addSprite(*scenery(BALLOON), kMusicNote);
 
-    snail_ = place(kSnail);
-    addChild(snail_, kSceneryZ);
-    for (int i = 0; i < kAppleCount; ++i) {
-        apples_[i] = Sprite::create(kApplePicture);
-        apples_[i]->setPosition(kApples[i].position);
-        addChild(apples_[i], kSceneryZ);
-    }
-    bush1_ = place(kBush1);
-    bush2_ = place(kBush2);
-    addChild(bush1_, kSceneryZ);
-    addChild(bush2_, kSceneryZ);
-    title_ = place(kTitle);
-    addChild(title_, kTitleZ);
-
-    playButton_ = place(kPlayButton);
-    balloon_->addChild(playButton_, 0, 1);
-    musicNote_ = place(kMusicNote);
-    balloon_->addChild(musicNote_, 0, 2);
-
-    cloud1_->runAction(forever({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kCloud1.position)}));
-    cloud2_->runAction(forever({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kCloud2Return)}));
-    title_->runAction(forever({act::moveBy(2, {0, 30}), act::moveBy(2, {0, -30})}));
-    balloon_->runAction(forever({act::rotateBy(4, 10), act::rotateBy(8, -20), act::rotateBy(4, 10)}));
+    scenery(CLOUD1)->runAction(
+        forever({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kScenery[CLOUD1].position)}));
+    scenery(CLOUD2)->runAction(forever({act::moveBy(kCloudDriftSeconds, kCloudDrift), act::place(kCloud2Return)}));
+    scenery(TITLE)->runAction(forever({act::moveBy(2, kTitleBob), act::moveBy(2, -kTitleBob)}));
+    scenery(BALLOON)->runAction(forever({act::rotateBy(4, 10), act::rotateBy(8, -20), act::rotateBy(4, 10)}));
     playButton_->runAction(forever({act::scaleTo(0.5, 0.93), act::scaleTo(0.5, 1.0)}));
-    musicNote_->runAction(forever({act::moveBy(1, {0, 20}), act::moveBy(1, {0, -20})}));
+    musicNote_->runAction(forever({act::moveBy(1, kNoteBob), act::moveBy(1, -kNoteBob)}));
 }
 
 void SceneMenu::buildCatalogue() {
     catalogue_ = TableView::create(this, kStripSize);
     catalogue_->setDelegate(this);
     catalogue_->setPosition(kStripPosition);
-    addChild(catalogue_, kCatalogueZ);
+    addChild(catalogue_, CATALOGUE_Z);
     catalogue_->reloadData();
 }
 
 void SceneMenu::buildParentGate() {
     auto cb = [this](Button* b) { LockButtonCallback(b); };
     parentGate_ = ButtonGroup::create();
-    auto backdrop = button(kGateBackdrop, kPressedTint, cb);
-    backdrop->normalImage()->setOpacity(kGateBackdropOpacity);
-    backdrop->pressedImage()->setOpacity(kGateBackdropOpacity);
-    parentGate_->addButton(backdrop, 0, GATE_BACKDROP);
-
-    auto padlock = place(kGatePadlock);
-    parentGate_->addChild(padlock, 0, GATE_PADLOCK);
-    questionLabel_ = Label::createWithTTF("", kGateFont, kQuestionFontSize);
-    questionLabel_->setTextColor({255, 0, 0});
-    questionLabel_->setPosition(kQuestionPosition);
+    // Every child keeps its row's tag: the call-back tells the buttons apart by it.
+    parentGate_->addChild(makeButton(kGateBackdrop, cb));
+    auto padlock = addSprite(*parentGate_, kGatePadlock);
+    questionLabel_ = caption(kQuestion);
     padlock->addChild(questionLabel_);
-
-    parentGate_->addChild(place(kGateTitle), 0, GATE_TITLE);
-    auto answerBox = place(kGateAnswerBox);
-    parentGate_->addChild(answerBox, 0, GATE_ANSWER_BOX);
-    answerLabel_ = Label::createWithTTF("", kGateFont, kAnswerFontSize);
-    answerLabel_->setTextColor({0, 0, 0});
-    answerLabel_->setPosition(kAnswerPosition);
+    addSprite(*parentGate_, kGateTitle);
+    auto answerBox = addSprite(*parentGate_, kGateAnswerBox);
+    answerLabel_ = caption(kAnswer);
     answerBox->addChild(answerLabel_);
-
-    for (int d = 1; d <= 9; ++d) parentGate_->addButton(button(kGateDigits[d], kPressedTint, cb), 0, d);
-    parentGate_->addButton(button(kGateDigits[0], kPressedTint, cb), 0, 0);
-    parentGate_->addButton(button(kGateClear, kPressedTint, cb), 0, GATE_CLEAR);
-    parentGate_->addButton(button(kGateEnter, kPressedTint, cb), 0, GATE_ENTER);
-    parentGate_->addButton(button(kGateBack, kPressedTint, cb), 0, GATE_BACK);
+    for (const layout::Button& key : kGateKeypad) parentGate_->addChild(makeButton(key, cb));
+    parentGate_->addChild(makeButton(kGateBack, cb));
     parentGate_->setVisible(false);
-    addChild(parentGate_, kGateZ);
+    addChild(parentGate_, GATE_Z);
 }
 
 void SceneMenu::buildExitDialog() {
     auto cb = [this](Button* b) { ExitButtonCallback(b); };
     exitDialog_ = ButtonGroup::create();
-    // The backdrop is a button that does nothing: it takes the touches meant for what lies beneath.
-    auto backdrop = ImageButton::create(Sprite::create(kExitBackdrop.picture), nullptr, nullptr);
+    // The backdrop is a button that does nothing and has no pressed copy: it takes the touches meant
+    // for what lies beneath.
+    auto backdrop = ImageButton::create(makeSprite(kExitBackdrop), nullptr, nullptr);
     backdrop->setPosition(kExitBackdrop.position);
-    backdrop->normalImage()->setOpacity(kExitBackdropOpacity);
     exitDialog_->addButton(backdrop);
-    exitDialog_->addChild(place(kExitBox));
-    struct Named {
-        const Placed& item;
-        const char* name;
-    };
-    for (const Named& n : {Named{kExitClose, "exit"}, Named{kExitYes, "yes"}, Named{kExitNo, "no"}}) {
-        auto b = button(n.item, kPressedTintGrey, cb);
-        b->setName(n.name);
-        exitDialog_->addButton(b);
-    }
+    addSprite(*exitDialog_, kExitBox);
+    for (const layout::Button* b : {&kExitClose, &kExitYes, &kExitNo}) exitDialog_->addButton(makeButton(*b, cb));
     exitDialog_->setVisible(false);
-    addChild(exitDialog_, kExitZ);
+    addChild(exitDialog_, EXIT_Z);
 }
 
 // The scenery -----------------------------------------------------------------------------------------
@@ -207,7 +151,7 @@ void SceneMenu::buildExitDialog() {
 bool SceneMenu::onTouchBegan(const Touch& touch) {
     const Vec2 p = touch.getLocation();
     touchPlayButton(p);
-    addChild(GlobalVar::particleEffect(p, 1), kParticlesZ);
+    addChild(GlobalVar::particleEffect(p, 1), PARTICLES_Z);
     if (touchApples(p) || touchLeftTrees(p) || touchRightTrees(p)) return true;
     touchBush(p);
     return true;
@@ -215,7 +159,7 @@ bool SceneMenu::onTouchBegan(const Touch& touch) {
 
 bool SceneMenu::touchPlayButton(Vec2 p) {
     // Tested in the balloon's own space, so the button is found wherever the balloon has swung.
-    if (!playButton_->getBoundingBox().containsPoint(balloon_->convertToNodeSpace(p))) return false;
+    if (!playButton_->getBoundingBox().containsPoint(scenery(BALLOON)->convertToNodeSpace(p))) return false;
     for (int& theme : GlobalVar::IDX_FINGER) theme = 0;
     GlobalVar::MAIN_SONG = 0;
     if (auto song = createSceneByName("SceneMainSong")) Stage::getInstance()->replaceScene(song, 0.5);
@@ -224,7 +168,7 @@ bool SceneMenu::touchPlayButton(Vec2 p) {
 
 bool SceneMenu::touchApples(Vec2 p) {
     for (int i = 0; i < kAppleCount; ++i) {
-        Sprite* apple = apples_[i].get();
+        Sprite* apple = hangingApple(i);
         // A fallen apple keeps its 1-degree mark for good.
         if (apple->getRotation() != 0 || !apple->getBoundingBox().containsPoint(p)) continue;
         animApple(apple, kApples[i].fallDistance);
@@ -249,43 +193,44 @@ void SceneMenu::animApple(Sprite* apple, double fallDistance) {
     apple->runAction(act::sequence(steps));
 }
 
+bool SceneMenu::eitherHolds(ScenerySprite a, ScenerySprite b, Vec2 p) const {
+    return scenery(a)->getBoundingBox().containsPoint(p) || scenery(b)->getBoundingBox().containsPoint(p);
+}
+
 bool SceneMenu::touchLeftTrees(Vec2 p) {
-    if (!(leftTree1_->getBoundingBox().containsPoint(p) || leftTree2_->getBoundingBox().containsPoint(p)) || !bTreeL_)
-        return false;
+    if (!eitherHolds(LEFT_TREE1, LEFT_TREE2, p) || !bTreeL_) return false;
     bTreeL_ = false;
     sTree();
-    leftTree1_->runAction(shake({20, 0}));
-    leftTree2_->runAction(act::sequence({shake({15, 0}), act::callFunc([this] { bTreeLF(); })}));
+    scenery(LEFT_TREE1)->runAction(shake({20, 0}));
+    scenery(LEFT_TREE2)->runAction(act::sequence({shake({15, 0}), act::callFunc([this] { bTreeLF(); })}));
     for (int i = 0; i < kAppleCount; ++i)
-        if (kApples[i].leftTree && apples_[i]->getRotation() == 0) apples_[i]->runAction(shake({20, 0}));
+        if (kApples[i].leftTree && hangingApple(i)->getRotation() == 0) hangingApple(i)->runAction(shake({20, 0}));
     return true;
 }
 
 bool SceneMenu::touchRightTrees(Vec2 p) {
-    if (!(rightTree1_->getBoundingBox().containsPoint(p) || rightTree2_->getBoundingBox().containsPoint(p)) ||
-        !bTreeR_)
-        return false;
+    if (!eitherHolds(RIGHT_TREE1, RIGHT_TREE2, p) || !bTreeR_) return false;
     bTreeR_ = false;
     sTree();
-    rightTree1_->runAction(shake({-20, 0}));
-    rightTree2_->runAction(act::sequence({shake({-15, 0}), act::callFunc([this] { bTreeRF(); })}));
+    scenery(RIGHT_TREE1)->runAction(shake({-20, 0}));
+    scenery(RIGHT_TREE2)->runAction(act::sequence({shake({-15, 0}), act::callFunc([this] { bTreeRF(); })}));
     for (int i = 0; i < kAppleCount; ++i)
-        if (!kApples[i].leftTree && apples_[i]->getRotation() == 0) apples_[i]->runAction(shake({-15, 0}));
+        if (!kApples[i].leftTree && hangingApple(i)->getRotation() == 0) hangingApple(i)->runAction(shake({-15, 0}));
     return true;
 }
 
 bool SceneMenu::touchBush(Vec2 p) {
-    if (!(bush1_->getBoundingBox().containsPoint(p) || bush2_->getBoundingBox().containsPoint(p)) || !bBush_)
-        return false;
+    if (!eitherHolds(BUSH1, BUSH2, p) || !bBush_) return false;
     bBush_ = false;
-    bush1_->runAction(shake({-20, -20}));
-    bush2_->runAction(act::sequence({shake({-20, -20}), act::callFunc([this] { bBushF(); })}));
-    if (snail_->getPosition() == kSnailHome) animSnail();
+    scenery(BUSH1)->runAction(shake({-20, -20}));
+    scenery(BUSH2)->runAction(act::sequence({shake({-20, -20}), act::callFunc([this] { bBushF(); })}));
+    if (scenery(SNAIL)->getPosition() == kSnailHome) animSnail();
     return true;
 }
 
 void SceneMenu::animSnail() {
-    const Size size = snail_->getContentSize();
+    Sprite* snail = scenery(SNAIL);
+    const Size size = snail->getContentSize();
     std::vector<SpriteFrame> frames;
     for (int i : kSnailCrawlOrder)
         frames.push_back(SpriteFrame::fromFile(kSnailFrames[i], Rect(0, 0, size.width, size.height)));
@@ -294,7 +239,7 @@ void SceneMenu::animSnail() {
         crawl.push_back(act::callFunc([this] { sSnail(); }));
         crawl.push_back(act::animate(frames, kSnailFrameSeconds));
     }
-    snail_->runAction(act::sequence({
+    snail->runAction(act::sequence({
         act::spawn({act::moveBy(kSnailTripSeconds, kSnailTrip), act::sequence(crawl)}),
         act::place(kSnailHome),
     }));
@@ -331,11 +276,11 @@ void SceneMenu::defaultButtonCallback(Button* b) {
 void SceneMenu::ExitButtonCallback(Button* b) {
     sTouch();
     const std::string& name = b->getName();
-    if (name == "exit") {
+    if (name == kExitClose.name) {
         exitDialog_->setVisible(false);
-    } else if (name == "yes") {
+    } else if (name == kExitYes.name) {
         openStorePage(kExitStoreUrl);
-    } else if (name == "no") {
+    } else if (name == kExitNo.name) {
         Stage::getInstance()->end();
     }
 }
@@ -389,11 +334,7 @@ Size SceneMenu::tableCellSizeForIndex(TableView*, size_t) { return kCellSize; }
 
 std::shared_ptr<TableViewCell> SceneMenu::tableCellAtIndex(TableView*, size_t idx) {
     auto cell = CustomTableViewCell::create();
-    if (idx < static_cast<size_t>(kCellCount)) {
-        auto thumbnail = Sprite::create(kCatalogue[idx].thumbnail);
-        thumbnail->setPosition(kThumbnailInCell);
-        cell->addChild(thumbnail);
-    }
+    if (idx < static_cast<size_t>(kCellCount)) addSprite(*cell, thumbnail(idx));
     return cell;
 }
 
@@ -413,7 +354,7 @@ void SceneMenu::openCatalogueGame(size_t index) {
 void SceneMenu::stepCatalogue(int direction) {
     bTouch_ = false;
     const int k = static_cast<int>(catalogue_->getContentOffset().x / kCellSize.width);
-    const int end = direction > 0 ? 0 : -(kCellCount - 3);
+    const int end = direction > 0 ? 0 : -(kCellCount - kCellsShown);
     if (k == end) {
         bTouchF();
         return;

@@ -13,7 +13,7 @@
 #include "engine/ui/table_view.h"
 #include "engine/ui/toggle_button.h"
 #include "scenes/CustomTableViewCell.h"
-#include "scenes/MenuLayout.h"
+#include "scenes/layouts/MenuLayout.h"
 
 class SceneMenu : public GameLayer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
@@ -71,11 +71,16 @@ private:
     void stepCatalogue(int direction);
     void openCatalogueGame(size_t index);
 
+    eng::Sprite* scenery(menu::ScenerySprite which) const { return scenery_[which].get(); }
+    eng::Sprite* hangingApple(int i) const { return scenery_[menu::APPLE1 + i].get(); }
+    // Whether either of two scenery sprites' boxes holds p.
+    bool eitherHolds(menu::ScenerySprite a, menu::ScenerySprite b, eng::Vec2 p) const;
+
     bool bTouch_ = true, bTreeL_ = true, bTreeR_ = true, bBush_ = true;
 
-    eng::SpritePtr background_, cloud1_, cloud2_, rightTree1_, rightTree2_, leftTree1_, leftTree2_;
-    eng::SpritePtr balloon_, brick_, snail_, bush1_, bush2_, title_, playButton_, musicNote_;
-    eng::SpritePtr apples_[menu::kAppleCount];
+    // The orchard by its rows (menu::kScenery), and the balloon's children.
+    eng::SpritePtr scenery_[menu::SCENERY_SPRITES];
+    eng::SpritePtr playButton_, musicNote_;
 
     eng::ButtonGroupPtr buttons_;
     std::shared_ptr<eng::ToggleButton> soundSwitch_;

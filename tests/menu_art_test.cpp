@@ -15,7 +15,7 @@
 
 #include "draw/canvas.h"
 #include "framework/registry.h"
-#include "scenes/MenuLayout.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "sound/loudness.h"
 #include "sound/mp3.h"
 #include "sound/music_kit.h"
@@ -27,6 +27,7 @@ Arrangement titleMusicScore();
 }  // namespace artgen
 
 using namespace artgen;
+using namespace menu;
 
 namespace {
 
@@ -39,12 +40,13 @@ bool ours(const std::string& path) {
            path.rfind("img/ui/snail/", 0) == 0 || sounds.count(path);
 }
 
-// A picture as the scene places it (centre anchor): the alpha at a screen point.
+// A picture as the scene places it: the alpha at a screen point.
 struct Placed {
     std::unique_ptr<Canvas> pic;
     eng::Vec2 at;
-    double left() const { return at.x - pic->width() / 2.0; }
-    double bottom() const { return at.y - pic->height() / 2.0; }
+    eng::Vec2 anchor{0.5, 0.5};
+    double left() const { return at.x - pic->width() * anchor.x; }
+    double bottom() const { return at.y - pic->height() * anchor.y; }
     int alpha(double x, double y) const { return pic->alphaAt(int(std::floor(x - left())), int(std::floor(y - bottom()))); }
 };
 
@@ -75,7 +77,7 @@ protected:
         return Canvas::fromPng(it->second);
     }
     // A picture where the menu scene places it.
-    static Placed placed(const menu::Placed& p) { return {picture(p.picture), p.position}; }
+    static Placed placed(const layout::Sprite& p) { return {picture(p.picture), p.position, p.anchor}; }
     static Sound sound(const std::string& path) {
         const auto it = files_->find(path);
         if (it == files_->end()) throw std::runtime_error(path + " was not generated");
@@ -156,14 +158,14 @@ TEST_F(MenuArt, PicturesAreTheSizesTheScreenIsLaidOutFor) {
         EXPECT_NEAR(pic->height(), s.h, s.tolerance);
     }
     // The balloon hangs from its bottom centre, and the play button sits on that centre line.
-    EXPECT_EQ(picture(menu::kBalloon.picture)->width(), int(2 * menu::kPlayButton.position.x));
+    EXPECT_EQ(picture(kScenery[BALLOON].picture)->width(), int(2 * kPlayButton.position.x));
     // The wall spans the screen.
-    EXPECT_GE(picture(menu::kBrick.picture)->width(), kScreenW);
+    EXPECT_GE(picture(kScenery[BRICK].picture)->width(), kScreenW);
     // The snail's frames replace each other in one sprite: one size for all.
-    const auto first = picture("img/ui/snail/1.png");
+    const auto first = picture(kScenery[SNAIL].picture);
     EXPECT_NEAR(first->width(), 170, 20);
     EXPECT_NEAR(first->height(), 120, 20);
-    for (const char* frame : menu::kSnailFrames) {
+    for (const char* frame : kSnailFrames) {
         SCOPED_TRACE(frame);
         EXPECT_EQ(picture(frame)->width(), first->width());
         EXPECT_EQ(picture(frame)->height(), first->height());
@@ -171,8 +173,8 @@ TEST_F(MenuArt, PicturesAreTheSizesTheScreenIsLaidOutFor) {
 }
 
 TEST_F(MenuArt, ApplesHangInsideTheirCanopies) {
-    const Placed left = placed(menu::kLeftTree1), right = placed(menu::kRightTree1);
-    for (const menu::Apple& apple : menu::kApples) {
+    const Placed left = placed(kScenery[LEFT_TREE1]), right = placed(kScenery[RIGHT_TREE1]);
+    for (const Apple& apple : kApples) {
         SCOPED_TRACE(testing::Message() << "apple at " << apple.position.x << "," << apple.position.y);
         const Placed& tree = apple.leftTree ? left : right;
         // The whole apple (about 45 px round its centre) is over leaves, not sky.
@@ -188,8 +190,8 @@ TEST_F(MenuArt, ApplesHangInsideTheirCanopies) {
 TEST_F(MenuArt, TouchBoxesOfTreesBushesAndApplesHoldLittleEmptySpace) {
     // The scene tests touches against picture boxes: the visible part of each box should be
     // mostly picture, with no wide empty margin that would catch touches meant for the sky.
-    for (const menu::Placed& p : {menu::kLeftTree1, menu::kLeftTree2, menu::kRightTree1,
-                                  menu::kRightTree2, menu::kBush1, menu::kBush2}) {
+    for (const layout::Sprite& p : {kScenery[LEFT_TREE1], kScenery[LEFT_TREE2], kScenery[RIGHT_TREE1],
+                                  kScenery[RIGHT_TREE2], kScenery[BUSH1], kScenery[BUSH2]}) {
         SCOPED_TRACE(p.picture);
         const Placed s = placed(p);
         const int w = s.pic->width(), h = s.pic->height();
@@ -204,7 +206,7 @@ TEST_F(MenuArt, TouchBoxesOfTreesBushesAndApplesHoldLittleEmptySpace) {
         EXPECT_LE(b.y0 - y0, slackY);
         EXPECT_LE(y1 - b.y1, slackY);
     }
-    const Placed apple{picture(menu::kApplePicture), {500, 500}};
+    const Placed apple{picture(kApplePicture), {500, 500}};
     const Box b = opaqueBox(apple);
     EXPECT_LE(b.x0, 6);
     EXPECT_GE(b.x1, apple.pic->width() - 7);
@@ -225,14 +227,14 @@ TEST_F(MenuArt, NothingIsCutOffWhereItShows) {
     }
     // The scenery runs off the screen's edges, and the back trees' trunks down behind the wall
     // (which is drawn over them); nowhere else may an edge cut through them.
-    const double wallTop = menu::kBrick.position.y + picture(menu::kBrick.picture)->height() / 2.0 - 14;
+    const double wallTop = kScenery[BRICK].position.y + picture(kScenery[BRICK].picture)->height() / 2.0 - 14;
     const struct {
-        menu::Placed where;
+        layout::Sprite where;
         double hiddenBelow;
     } scenery[] = {
-        {menu::kLeftTree1, -1e9}, {menu::kRightTree1, -1e9}, {menu::kLeftTree2, wallTop},
-        {menu::kRightTree2, wallTop}, {menu::kBush1, -1e9},  {menu::kBush2, -1e9},
-        {menu::kBrick, -1e9},
+        {kScenery[LEFT_TREE1], -1e9}, {kScenery[RIGHT_TREE1], -1e9}, {kScenery[LEFT_TREE2], wallTop},
+        {kScenery[RIGHT_TREE2], wallTop}, {kScenery[BUSH1], -1e9},  {kScenery[BUSH2], -1e9},
+        {kScenery[BRICK], -1e9},
     };
     for (const auto& s : scenery) {
         SCOPED_TRACE(s.where.picture);
@@ -241,9 +243,9 @@ TEST_F(MenuArt, NothingIsCutOffWhereItShows) {
 }
 
 TEST_F(MenuArt, BalloonCarriesThePlayButtonAndItsNote) {
-    const auto balloon = picture(menu::kBalloon.picture);
-    const eng::Vec2 button = menu::kPlayButton.position, noteAt = menu::kMusicNote.position;
-    const double buttonR = picture(menu::kPlayButton.picture)->width() / 2.0;
+    const auto balloon = picture(kScenery[BALLOON].picture);
+    const eng::Vec2 button = kPlayButton.position, noteAt = kMusicNote.position;
+    const double buttonR = picture(kPlayButton.picture)->width() / 2.0;
     // The envelope fills the space behind the button...
     for (double r = 0; r <= buttonR + 6; r += 12)
         for (int k = 0; k < 24; ++k) {
@@ -253,7 +255,7 @@ TEST_F(MenuArt, BalloonCarriesThePlayButtonAndItsNote) {
         }
     // ...and reads as a round balloon above the game strip: everything below screen y 800 hides
     // behind it, 440 px above the balloon's foot at rest.
-    const double stripTop = menu::kStripPosition.y + menu::kStripSize.height - menu::kBalloon.position.y;
+    const double stripTop = kStripPosition.y + kStripSize.height - kScenery[BALLOON].position.y;
     int widest = 0;
     for (int y = int(stripTop); y < balloon->height(); ++y) {
         int row = 0;
@@ -263,8 +265,8 @@ TEST_F(MenuArt, BalloonCarriesThePlayButtonAndItsNote) {
     EXPECT_GT(widest, 0.9 * balloon->width());
 
     // The note: a decoration at the button's upper right, touching its rim but off its middle,
-    // and over the envelope wherever it bobs (up to 20 px up).
-    const auto note = picture(menu::kMusicNote.picture);
+    // and over the envelope wherever it bobs (kNoteBob up).
+    const auto note = picture(kMusicNote.picture);
     const double nx = noteAt.x - note->width() / 2.0, ny = noteAt.y - note->height() / 2.0;
     double sumX = 0, sumY = 0;
     int count = 0, onRim = 0, onMiddle = 0, offBalloon = 0;
@@ -275,7 +277,7 @@ TEST_F(MenuArt, BalloonCarriesThePlayButtonAndItsNote) {
             sumX += bx, sumY += by, ++count;
             onRim += d < buttonR && d > buttonR * 0.7;
             onMiddle += d < buttonR * 0.5;
-            for (int lift : {0, 20}) offBalloon += balloon->alphaAt(int(bx), int(by) + lift) < 255;
+            for (int lift : {0, int(kNoteBob.y)}) offBalloon += balloon->alphaAt(int(bx), int(by) + lift) < 255;
         }
     ASSERT_GT(count, 1500) << "the note is too small to see";
     EXPECT_GT(sumX / count - button.x, 0.5 * buttonR);
@@ -309,9 +311,9 @@ TEST_F(MenuArt, SnailCrawlsRightAndPeeksOutOfTheBushesAtHome) {
         auto put = [&](const char* path, eng::Vec2 at) {
             placePicture(*c, *picture(path), {at.x, at.y});
         };
-        if (withSnail) put(menu::kSnail.picture, menu::kSnail.position);
-        put(menu::kBush1.picture, menu::kBush1.position);
-        put(menu::kBush2.picture, menu::kBush2.position);
+        if (withSnail) put(kScenery[SNAIL].picture, kScenery[SNAIL].position);
+        put(kScenery[BUSH1].picture, kScenery[BUSH1].position);
+        put(kScenery[BUSH2].picture, kScenery[BUSH2].position);
         return c;
     };
     int snailPixels = 0;
@@ -323,17 +325,17 @@ TEST_F(MenuArt, SnailCrawlsRightAndPeeksOutOfTheBushesAtHome) {
 }
 
 TEST_F(MenuArt, TitleStaysOnScreenClearOfTheCornerButtons) {
-    const auto title = picture(menu::kTitle.picture);
+    const auto title = picture(kScenery[TITLE].picture);
     int top = -1, x0 = title->width(), x1 = -1;
     for (int y = 0; y < title->height(); ++y)
         for (int x = 0; x < title->width(); ++x)
             if (title->alphaAt(x, y) > 64) top = std::max(top, y), x0 = std::min(x0, x), x1 = std::max(x1, x);
-    const double left = menu::kTitle.position.x - title->width() / 2.0;
-    // It bobs up by 30 from its place.
-    EXPECT_LE(menu::kTitle.position.y - title->height() / 2.0 + top + 30, kScreenH);
-    // The rate button (at 80 % of its 240 px) and the sound switch (150 px) sit in the corners.
-    EXPECT_GT(left + x0, menu::kRate.position.x + 0.8 * 240 / 2);
-    EXPECT_LT(left + x1, menu::kSoundOn.position.x - 150 / 2);
+    const double left = kScenery[TITLE].position.x - title->width() / 2.0;
+    // It bobs up from its place.
+    EXPECT_LE(kScenery[TITLE].position.y - title->height() / 2.0 + top + kTitleBob.y, kScreenH);
+    // The rate button (its 240 px at its scale) and the sound switch (150 px) sit in the corners.
+    EXPECT_GT(left + x0, menu::kRate.position.x + menu::kRate.scale * 240 / 2);
+    EXPECT_LT(left + x1, kSoundOn.position.x - 150 / 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,7 +450,7 @@ TEST(MusicKit, AFoldedLoopRingsOnAcrossItsSeam) {
     EXPECT_LE(seam.jump, 1.5 * seam.localStep);
     EXPECT_GT(seam.levelAfterDb, -40) << "the ring is missing after the seam";
 
-    Sound cut = silence(double(a.loopFrames()) / kRate, 2);
+    Sound cut = silence(double(a.loopFrames()) / artgen::kRate, 2);
     cut.samples.resize(a.loopFrames() * 2);
     mixInto(cut, toStereo(bell), 7.5 * a.secondsPerBeat(), 0.5);
     cut.samples.resize(a.loopFrames() * 2);

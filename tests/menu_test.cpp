@@ -9,7 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/table_view.h"
 #include "engine/ui/toggle_button.h"
-#include "scenes/MenuLayout.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "scenes/SceneMenu.h"
 #include "test_support.h"
 
@@ -48,8 +48,8 @@ protected:
             if (auto* g = dynamic_cast<eng::ButtonGroup*>(c.get()); g && g->getLocalZOrder() == z) return g;
         return nullptr;
     }
-    eng::ButtonGroup* gate() const { return group(kGateZ); }
-    eng::ButtonGroup* exitDialog() const { return group(kExitZ); }
+    eng::ButtonGroup* gate() const { return group(GATE_Z); }
+    eng::ButtonGroup* exitDialog() const { return group(EXIT_Z); }
     eng::TableView* strip() const {
         for (const auto& c : h->layer()->getChildren())
             if (auto* t = dynamic_cast<eng::TableView*>(c.get())) return t;
@@ -77,7 +77,7 @@ TEST_F(Menu, AFreshInstallShowsTheSwitchOnAndStartsTheMusic) {
     EXPECT_EQ(music[1]["op"], "play");
     EXPECT_EQ(music[1]["path"], "snd/backsound.mp3");
     EXPECT_EQ(music[1]["loop"], true);
-    auto* sw = dynamic_cast<eng::ToggleButton*>(group(kButtonsZ)->getChildren().at(0).get());
+    auto* sw = dynamic_cast<eng::ToggleButton*>(group(BUTTONS_Z)->getChildren().at(0).get());
     ASSERT_NE(sw, nullptr);
     EXPECT_EQ(sw->getSelectedIndex(), 0);
     EXPECT_TRUE(h->platform().missingPictures().empty());
@@ -106,7 +106,7 @@ TEST_F(Menu, EveryTouchOnTheSceneryLeavesASparkleThatGoesAwayByItself) {
 
 TEST_F(Menu, AnAppleInFrontOfATreeFallsAndTheTreeStaysStill) {
     eng::Node* a = apple(0);
-    eng::Node* tree = sprite(kLeftTree1.picture);
+    eng::Node* tree = sprite(kScenery[LEFT_TREE1].picture);
     const double start = h->time();
     tapAt(a->getPosition());
     EXPECT_NE(a->getRotation(), 0);
@@ -119,7 +119,7 @@ TEST_F(Menu, AnAppleInFrontOfATreeFallsAndTheTreeStaysStill) {
     EXPECT_NEAR(a->getPositionY(), kApples[0].position.y - kApples[0].fallDistance, 1e-6);
     h->runFor(2);
     EXPECT_EQ(a->getOpacity(), 0);
-    EXPECT_EQ(tree->getPosition(), kLeftTree1.position);
+    EXPECT_EQ(tree->getPosition(), kScenery[LEFT_TREE1].position);
     // A fallen apple passes the touch on to the tree behind it.
     tapAt(kApples[0].position);
     EXPECT_EQ(effects(kAppleSound), 1u);
@@ -128,26 +128,26 @@ TEST_F(Menu, AnAppleInFrontOfATreeFallsAndTheTreeStaysStill) {
 }
 
 TEST_F(Menu, ATreeShakesOnceWhileItIsBusyAndItsHangingApplesSwayWithIt) {
-    eng::Node* tree1 = sprite(kRightTree1.picture);
-    eng::Node* tree2 = sprite(kRightTree2.picture);
+    eng::Node* tree1 = sprite(kScenery[RIGHT_TREE1].picture);
+    eng::Node* tree2 = sprite(kScenery[RIGHT_TREE2].picture);
     const eng::Vec2 onTree{1700, 1420};  // canopy, clear of apples
     tapAt(onTree);
     h->runFor(0.3);
-    EXPECT_NE(tree1->getPosition(), kRightTree1.position);
+    EXPECT_NE(tree1->getPosition(), kScenery[RIGHT_TREE1].position);
     EXPECT_NE(apple(5)->getPosition(), kApples[5].position);
     tapAt(onTree);
     EXPECT_EQ(effects(kTreeSound), 1u);
     h->runUntil(h->time() + 1.0);
-    EXPECT_EQ(tree1->getPosition(), kRightTree1.position);
-    EXPECT_EQ(tree2->getPosition(), kRightTree2.position);
+    EXPECT_EQ(tree1->getPosition(), kScenery[RIGHT_TREE1].position);
+    EXPECT_EQ(tree2->getPosition(), kScenery[RIGHT_TREE2].position);
     EXPECT_EQ(apple(5)->getPosition(), kApples[5].position);
     tapAt(onTree);
     EXPECT_EQ(effects(kTreeSound), 2u);
 }
 
 TEST_F(Menu, TheBushSendsTheSnailOnItsTripOnlyFromHome) {
-    eng::Node* snail = sprite(kSnail.picture);
-    const eng::Vec2 onBush = kBush1.position;
+    eng::Node* snail = sprite(kScenery[SNAIL].picture);
+    const eng::Vec2 onBush = kScenery[BUSH1].position;
     tapAt(onBush);
     EXPECT_EQ(effects(kSnailSound), 1u);
     h->runFor(1.3);
@@ -239,8 +239,8 @@ TEST_F(Menu, AWrongAnswerOrALeadingZeroClosesTheGate) {
 TEST_F(Menu, ThePlayButtonSetsTheGlobalsAndTheTouchGoesOn) {
     for (int& t : GlobalVar::IDX_FINGER) t = 7;
     GlobalVar::MAIN_SONG = 2;
-    eng::Node* balloon = sprite(kBalloon.picture);
-    eng::Node* play = balloon->getChildByTag(1);
+    eng::Node* balloon = sprite(kScenery[BALLOON].picture);
+    eng::Node* play = balloon->getChildByTag(PLAY_BUTTON_TAG);
     eng::Node* menuLayer = h->layer();
     tapAt(balloon->convertToWorldSpace(play->getPosition()));
     for (int t : GlobalVar::IDX_FINGER) EXPECT_EQ(t, 0);
@@ -257,9 +257,9 @@ TEST_F(Menu, ThePlayButtonSetsTheGlobalsAndTheTouchGoesOn) {
 
 TEST_F(Menu, ThePlayButtonFollowsTheSwingingBalloon) {
     h->runUntil(4);  // swung by 10 degrees
-    eng::Node* balloon = sprite(kBalloon.picture);
+    eng::Node* balloon = sprite(kScenery[BALLOON].picture);
     EXPECT_NEAR(balloon->getRotation(), 10, 1e-6);
-    eng::Node* play = balloon->getChildByTag(1);
+    eng::Node* play = balloon->getChildByTag(PLAY_BUTTON_TAG);
     GlobalVar::IDX_FINGER[0] = 3;
     tapAt(balloon->convertToWorldSpace(play->getPosition()));
     EXPECT_EQ(GlobalVar::IDX_FINGER[0], 0);
@@ -295,7 +295,7 @@ TEST_F(Menu, TheStripStepsByOneThumbnailAndSnapsToWholeOnes) {
 TEST_F(Menu, TheSwitchOnlyClicksWhileTheStripSteps) {
     tapAt(kNext.position);
     tapAt(kSoundOn.position);
-    auto* sw = dynamic_cast<eng::ToggleButton*>(group(kButtonsZ)->getChildren().at(0).get());
+    auto* sw = dynamic_cast<eng::ToggleButton*>(group(BUTTONS_Z)->getChildren().at(0).get());
     EXPECT_EQ(sw->getSelectedIndex(), 1);  // its picture flipped
     EXPECT_TRUE(isSoundOn());
     EXPECT_TRUE(isBackgroundMusicPlaying());

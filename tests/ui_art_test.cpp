@@ -22,7 +22,7 @@
 #include "draw/canvas.h"
 #include "draw/text.h"
 #include "framework/registry.h"
-#include "scenes/MenuLayout.h"
+#include "scenes/layouts/MenuLayout.h"
 
 namespace fs = std::filesystem;
 using artgen::Canvas;
@@ -123,11 +123,11 @@ TEST_F(UiArt, MenuButtonsStayOnScreenAndClearOfTheGameStrip) {
         eng::Vec2 at;
         double scale;
     };
-    for (const Placed& p : {Placed{kSoundOn.picture, kSoundOn.position, 1},
-                            Placed{kSoundOffPicture, kSoundOn.position, 1},
-                            Placed{kRate.picture, kRate.position, kRateScale},
-                            Placed{kPrevious.picture, kPrevious.position, 1},
-                            Placed{kNext.picture, kNext.position, 1}}) {
+    for (const Placed& p : {Placed{kSoundOn.picture, kSoundOn.position, kSoundOn.scale},
+                            Placed{kSoundOffPicture, kSoundOn.position, kSoundOn.scale},
+                            Placed{kRate.picture, kRate.position, kRate.scale},
+                            Placed{kPrevious.picture, kPrevious.position, kPrevious.scale},
+                            Placed{kNext.picture, kNext.position, kNext.scale}}) {
         SCOPED_TRACE(p.path);
         // The whole touch box, not just the drawn part, must stay on screen and off the strip.
         const auto c = picture(p.path);
@@ -144,9 +144,7 @@ TEST_F(UiArt, MenuButtonsStayOnScreenAndClearOfTheGameStrip) {
 TEST_F(UiArt, GateKeysLeaveGapsAndLieOnTheLockBody) {
     using namespace menu;
     std::vector<std::pair<std::string, Rect>> keys;
-    for (const auto& d : kGateDigits) keys.push_back({d.picture, shown(d.picture, d.position)});
-    keys.push_back({kGateClear.picture, shown(kGateClear.picture, kGateClear.position)});
-    keys.push_back({kGateEnter.picture, shown(kGateEnter.picture, kGateEnter.position)});
+    for (const auto& k : kGateKeypad) keys.push_back({k.picture, shown(k.picture, k.position)});
     for (std::size_t i = 0; i < keys.size(); ++i) {
         // About 110 points, not so small that a finger misses it.
         EXPECT_GE(keys[i].second.x1 - keys[i].second.x0, 95) << keys[i].first;
@@ -176,12 +174,12 @@ TEST_F(UiArt, GateQuestionHasACalmPlaceBetweenTheBannerAndTheAnswerBox) {
     // "5 X 5 =" at size 50: about 200 wide; its letters stand about 40 tall, their middle a few
     // points above the label's centre.
     const double halfW = 110, halfH = 22, rise = 4;
-    const Rect inLock{kQuestionPosition.x - halfW, kQuestionPosition.y + rise - halfH,
-                      kQuestionPosition.x + halfW, kQuestionPosition.y + rise + halfH};
+    const Rect inLock{kQuestion.position.x - halfW, kQuestion.position.y + rise - halfH,
+                      kQuestion.position.x + halfW, kQuestion.position.y + rise + halfH};
     const Rect question = onScreen(*lock, inLock, kGatePadlock.position);
     // Centred on the screen, and nothing else of the gate over it.
     EXPECT_NEAR((question.x0 + question.x1) / 2, 1024, 1);
-    for (const Placed* p : {&kGateTitle, &kGateAnswerBox}) {
+    for (const layout::Sprite* p : {&kGateTitle, &kGateAnswerBox}) {
         const auto c = picture(p->picture);
         const double left = p->position.x - c->width() / 2.0, bottom = p->position.y - c->height() / 2.0;
         int covered = 0;
@@ -195,7 +193,7 @@ TEST_F(UiArt, GateQuestionHasACalmPlaceBetweenTheBannerAndTheAnswerBox) {
     const Rect answer = shown(kGateAnswerBox.picture, kGateAnswerBox.position);
     EXPECT_GT(question.y0, answer.y1) << "the question belongs above the typed answer";
     // Calm: one flat light colour under the red letters.
-    const Rgb ref = colourAt(*lock, int(kQuestionPosition.x), int(kQuestionPosition.y));
+    const Rgb ref = colourAt(*lock, int(kQuestion.position.x), int(kQuestion.position.y));
     EXPECT_GT(ref.r + ref.g + ref.b, 3 * 200) << "the red question needs a light ground";
     for (int y = int(inLock.y0); y < int(inLock.y1); y += 3)
         for (int x = int(inLock.x0); x < int(inLock.x1); x += 5) {
@@ -212,8 +210,8 @@ TEST_F(UiArt, AnswerBoxIsTheSizeTheLabelExpectsAndWhiteWhereTheDigitsGo) {
     ASSERT_EQ(box->width(), 238);
     ASSERT_EQ(box->height(), 70);
     // Two digits of size 45 round (119, 35).
-    for (int y = int(kAnswerPosition.y) - 16; y <= int(kAnswerPosition.y) + 16; y += 4)
-        for (int x = int(kAnswerPosition.x) - 45; x <= int(kAnswerPosition.x) + 45; x += 5) {
+    for (int y = int(kAnswer.position.y) - 16; y <= int(kAnswer.position.y) + 16; y += 4)
+        for (int x = int(kAnswer.position.x) - 45; x <= int(kAnswer.position.x) + 45; x += 5) {
             const Rgb p = colourAt(*box, x, y);
             ASSERT_EQ(box->alphaAt(x, y), 255);
             ASSERT_GT(std::min({p.r, p.g, p.b}), 235) << x << "," << y;
@@ -277,7 +275,7 @@ TEST_F(UiArt, GameCardsAreRoundedCardsThatFitTheirCellsEachInItsOwnColour) {
 }
 
 TEST_F(UiArt, GateFontIsTheHouseFontByteForByte) {
-    const auto font = readFile(dir_ / menu::kGateFont);
+    const auto font = readFile(dir_ / common::kLabelFont);
     ASSERT_FALSE(font.empty());
     EXPECT_EQ(font, readFile(artgen::houseFontFile()));
 }

@@ -39,12 +39,14 @@ struct Sprite {
     }
 };
 
-// An image button: two copies of its picture centred at its position, the pressed copy tinted.
+// An image button: two copies of its picture centred at its position, the pressed copy tinted, both
+// at the row's opacity.
 struct Button {
     const char* picture = "";
     eng::Vec2 position{};
     double scale = 1;
     int tag = kNoTag;
+    int opacity = 255;
     bool visible = true;
     const char* name = "";
     eng::Color3B pressedTint = kPressedTint;

@@ -2,27 +2,29 @@
 // grown-up wants to rate the game before leaving, the two wide answer buttons ("Yes" opens the
 // store page, "No" quits) and the round close button on the panel's top-right corner.
 //
-// The panel picture is centred at (1024, 768); "Yes" sits at (1024, 680) and "No" at (1024, 445),
-// so the words take the panel's upper part, above y = 760. The close button at (1625, 1120)
+// The panel picture is centred where the menu's row puts it (menu::kExitBox), "Yes" and "No" one
+// under the other below its middle, so the words take the panel's upper part. The close button
 // straddles the panel's right edge just under its top corner.
 #include <cmath>
 
 #include "draw/face.h"
 #include "draw/paint.h"
+#include "draw/spot.h"
 #include "draw/text.h"
 #include "draw/ui_kit.h"
 #include "framework/registry.h"
+#include "scenes/layouts/MenuLayout.h"
 
 using namespace artgen;
 using namespace artgen::ui;
 
 namespace {
 
-constexpr Vec kBoxAt{1024, 768};
 constexpr int kBoxW = 1250, kBoxH = 900;
+constexpr Vec kBoxAt = vec(menu::kExitBox.position);
 constexpr int kAnswerW = 420, kAnswerH = 150;
 constexpr int kCloseSize = 120;
-constexpr double kYesTop = 680 + kAnswerH / 2.0;  // screen y of the top of the "Yes" button
+constexpr double kYesTop = menu::kExitYes.position.y + kAnswerH / 2.0;  // screen y of the top of "Yes"
 
 // The panel inside its picture; the rest is a clear margin the close button reaches into.
 constexpr double kPanelX0 = 40, kPanelX1 = kBoxW - 40, kPanelY0 = 24, kPanelY1 = 840;
@@ -110,8 +112,8 @@ void closeButton(Canvas& c) {
 }  // namespace
 
 ARTGEN_FAMILY(exit_dialog) {
-    r.picture("img/exit/box.png", kBoxW, kBoxH, box);
-    r.picture("img/exit/yes.png", kAnswerW, kAnswerH, [](Canvas& c) { answer(c, kYes, "Yes"); });
-    r.picture("img/exit/no.png", kAnswerW, kAnswerH, [](Canvas& c) { answer(c, kNo, "No"); });
-    r.picture("img/lock/buy_close.png", kCloseSize, kCloseSize, closeButton);
+    picture(r, spot(menu::kExitBox, kBoxW, kBoxH), box);
+    picture(r, spot(menu::kExitYes, kAnswerW, kAnswerH), [](Canvas& c) { answer(c, kYes, "Yes"); });
+    picture(r, spot(menu::kExitNo, kAnswerW, kAnswerH), [](Canvas& c) { answer(c, kNo, "No"); });
+    picture(r, spot(menu::kExitClose, kCloseSize, kCloseSize), closeButton);
 }

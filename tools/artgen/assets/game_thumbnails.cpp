@@ -1,5 +1,5 @@
-// The nine game cards of the title screen's catalogue strip, 500 x 500 each (shown in 550-wide
-// cells, three at a time). Each is a rounded card in its own frame colour with a small cheerful
+// The nine game cards of the title screen's catalogue strip, 500 x 500 each (each in the middle of
+// its cell, menu::thumbnail). Each is a rounded card in its own frame colour with a small cheerful
 // picture of the game, which carries the meaning for a child who cannot read yet, and the game's
 // name along the bottom for the parent.
 #include <cmath>
@@ -8,10 +8,12 @@
 
 #include "draw/face.h"
 #include "draw/paint.h"
+#include "draw/spot.h"
 #include "draw/text.h"
 #include "draw/ui_kit.h"
 #include "framework/registry.h"
 #include "framework/rng.h"
+#include "scenes/layouts/MenuLayout.h"
 
 using namespace artgen;
 using namespace artgen::ui;
@@ -19,6 +21,7 @@ using namespace artgen::ui;
 namespace {
 
 constexpr int kSize = 500;
+static_assert(kSize <= menu::kCellSize.width && kSize <= menu::kCellSize.height, "a card fits its cell");
 const Ink kInk{palette::ink, 6};
 
 // Little stars and dots scattered in a picture's empty corners.
@@ -410,37 +413,31 @@ void fingerQuiz(Canvas& c, const Box& w) {
     puppetHead(c, {w.x1 - 28, w.y0 + 52}, 28, Member::Baby);
 }
 
-struct Thumbnail {
-    const char* path;
+// The cards in the catalogue's order: the game's name, the card's colours and its picture.
+struct Card {
     const char* name;
     CardLook look;
     void (*picture)(Canvas&, const Box&);
 };
 
-const Thumbnail kThumbnails[] = {
-    {"img/ui/thumbnail/finger_family.png", "Finger Family",
-     {palette::orange, Colour::hex(0xaee3ff), Colour::hex(0xe8f7ff)}, fingerFamily},
-    {"img/ui/thumbnail/build_family.png", "Build a Family",
-     {palette::magenta, Colour::hex(0xf1e4ff), Colour::hex(0xffe6f1)}, buildFamily},
-    {"img/ui/thumbnail/puzzle.png", "Puzzle",
-     {palette::blue, Colour::hex(0xd4f7e6), Colour::hex(0xa8e9c9)}, puzzle},
-    {"img/ui/thumbnail/coloring.png", "Coloring",
-     {palette::green, Colour::hex(0xfff7d1), Colour::hex(0xffe9a8)}, coloring},
-    {"img/ui/thumbnail/missing.png", "Missing Numbers",
-     {palette::purple, Colour::hex(0xd9f1ff), Colour::hex(0xb6e2fb)}, missing},
-    {"img/ui/thumbnail/memory.png", "Memory",
-     {Colour::hex(0x1fa89c), Colour::hex(0xfff0dc), Colour::hex(0xffd9b8)}, memory},
-    {"img/ui/thumbnail/finger_math.png", "Finger Math",
-     {palette::red, Colour::hex(0xfff8d6), Colour::hex(0xffeaa6)}, fingerMath},
-    {"img/ui/thumbnail/moving-puzzle.png", "Catch!",
-     {Colour::hex(0xffb21e), Colour::hex(0x8fd3ff), Colour::hex(0xdaf2ff)}, catchGame},
-    {"img/ui/thumbnail/finger_quiz.png", "Whose Finger?",
-     {Colour::hex(0x5b6cf0), Colour::hex(0xe6ffe0), Colour::hex(0xc6f1b8)}, fingerQuiz},
+const Card kCards[menu::kCellCount] = {
+    {"Finger Family", {palette::orange, Colour::hex(0xaee3ff), Colour::hex(0xe8f7ff)}, fingerFamily},
+    {"Build a Family", {palette::magenta, Colour::hex(0xf1e4ff), Colour::hex(0xffe6f1)}, buildFamily},
+    {"Puzzle", {palette::blue, Colour::hex(0xd4f7e6), Colour::hex(0xa8e9c9)}, puzzle},
+    {"Coloring", {palette::green, Colour::hex(0xfff7d1), Colour::hex(0xffe9a8)}, coloring},
+    {"Missing Numbers", {palette::purple, Colour::hex(0xd9f1ff), Colour::hex(0xb6e2fb)}, missing},
+    {"Memory", {Colour::hex(0x1fa89c), Colour::hex(0xfff0dc), Colour::hex(0xffd9b8)}, memory},
+    {"Finger Math", {palette::red, Colour::hex(0xfff8d6), Colour::hex(0xffeaa6)}, fingerMath},
+    {"Catch!", {Colour::hex(0xffb21e), Colour::hex(0x8fd3ff), Colour::hex(0xdaf2ff)}, catchGame},
+    {"Whose Finger?", {Colour::hex(0x5b6cf0), Colour::hex(0xe6ffe0), Colour::hex(0xc6f1b8)}, fingerQuiz},
 };
 
 }  // namespace
 
 ARTGEN_FAMILY(game_thumbnails) {
-    for (const Thumbnail& t : kThumbnails)
-        r.picture(t.path, kSize, kSize, [&t](Canvas& c) { card(c, t.look, t.name, t.picture); });
+    for (int i = 0; i < menu::kCellCount; ++i) {
+        const Card& card = kCards[i];
+        picture(r, spot(menu::thumbnail(i), kSize, kSize),
+                [&card](Canvas& c) { ui::card(c, card.look, card.name, card.picture); });
+    }
 }

@@ -3,7 +3,9 @@
 // picture.
 #include "draw/paint.h"
 #include "draw/scenery.h"
+#include "draw/spot.h"
 #include "framework/registry.h"
+#include "scenes/layouts/MenuLayout.h"
 
 using namespace artgen;
 
@@ -38,4 +40,4 @@ void backdrop(Canvas& c) {
 
 }  // namespace
 
-ARTGEN_FAMILY(menu_backdrop) { r.picture("img/ui/menu/bg.png", 2048, 1536, backdrop); }
+ARTGEN_FAMILY(menu_backdrop) { picture(r, spot(menu::kScenery[menu::BACKGROUND], 2048, 1536), backdrop); }

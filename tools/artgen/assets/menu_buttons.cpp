@@ -2,15 +2,17 @@
 // with waves, and the same speaker crossed out), the "Rate us" button that leads to the parent
 // gate, and the big arrows that step the game strip.
 //
-// The rate button is shown at 0.8 in the top-left corner at (130, 1486), so its scaled box stays
-// on screen; the arrows sit at x = 120 and x = 1928 beside the strip of thumbnails (x 196..1846)
-// and are narrow enough not to reach into it.
+// The rate button is shown scaled down in the top-left corner (menu::kRate), small enough that its
+// scaled box stays on screen; the arrows sit either side of the strip of thumbnails
+// (menu::kPrevious, menu::kNext) and are narrow enough not to reach into it.
 #include <cmath>
 
 #include "draw/paint.h"
+#include "draw/spot.h"
 #include "draw/text.h"
 #include "draw/ui_kit.h"
 #include "framework/registry.h"
+#include "scenes/layouts/MenuLayout.h"
 
 using namespace artgen;
 using namespace artgen::ui;
@@ -68,9 +70,9 @@ void arrow(Canvas& c, int direction) {
 }  // namespace
 
 ARTGEN_FAMILY(menu_buttons) {
-    r.picture("img/ui/SoundOn.png", kSwitchSize, kSwitchSize, [](Canvas& c) { soundSwitch(c, true); });
-    r.picture("img/ui/soundOff.png", kSwitchSize, kSwitchSize, [](Canvas& c) { soundSwitch(c, false); });
-    r.picture("img/ui/rate_us.png", kRateW, kRateH, rateUs);
-    r.picture("img/ui/prev.png", kArrowW, kArrowH, [](Canvas& c) { arrow(c, -1); });
-    r.picture("img/ui/next.png", kArrowW, kArrowH, [](Canvas& c) { arrow(c, +1); });
+    picture(r, spot(menu::kSoundOn, kSwitchSize, kSwitchSize), [](Canvas& c) { soundSwitch(c, true); });
+    r.picture(menu::kSoundOffPicture, kSwitchSize, kSwitchSize, [](Canvas& c) { soundSwitch(c, false); });
+    picture(r, spot(menu::kRate, kRateW, kRateH), rateUs);
+    picture(r, spot(menu::kPrevious, kArrowW, kArrowH), [](Canvas& c) { arrow(c, -1); });
+    picture(r, spot(menu::kNext, kArrowW, kArrowH), [](Canvas& c) { arrow(c, +1); });
 }

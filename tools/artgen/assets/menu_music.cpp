@@ -1,6 +1,6 @@
-// The title screen's background music, "snd/backsound.mp3": a cheerful, gentle tune in C major at
-// 108 beats a minute for the menu to loop under the children's play. A music box sings the tune
-// over a marimba, a soft bass, a warm pad and light drums (a padded kick, a shaker, a wood
+// The title screen's background music (common::kBackgroundMusic): a cheerful, gentle tune in C
+// major at 108 beats a minute for the menu to loop under the children's play. A music box sings
+// the tune over a marimba, a soft bass, a warm pad and light drums (a padded kick, a shaker, a wood
 // block); 24 bars in three sections (the tune, a middle section, the tune again with a turn back to
 // the start), 53.3 s. The last bar turns round to the first, and its ringing notes and room are
 // folded onto the start, so the loop runs on without a seam.

@@ -3,10 +3,11 @@
 // note, the brick garden wall behind the game strip, the apples, the bushes round the snail's
 // home, the snail itself (resting, and four crawl frames) and the bubbly title.
 //
-// Every picture is drawn in screen coordinates (enterScreen), at the place the menu scene puts it
-// (scenes/MenuLayout.h), so canopies can be shaped round the apples hanging in them and the
-// balloon's envelope round the play button. Canopies hold no painted apples: the apples are the
-// scene's own sprites.
+// Every picture of the orchard's scenery is drawn in screen coordinates (enterScreen), at the place
+// its row of the menu's description puts it (scenes/layouts/MenuLayout.h), so canopies can be shaped
+// round the apples hanging in them; the balloon's envelope is shaped round the play button, its row
+// placing it in the balloon's space. Canopies hold no painted apples: the apples are the scene's
+// own sprites.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -16,39 +17,32 @@
 #include "draw/orchard_kit.h"
 #include "draw/paint.h"
 #include "draw/scenery.h"
+#include "draw/spot.h"
 #include "draw/text.h"
 #include "framework/registry.h"
+#include "scenes/layouts/MenuLayout.h"
 
 using namespace artgen;
 
 namespace {
 
-// Where the menu scene places each picture (centre anchors unless said), and the pictures' sizes.
-struct Spot {
-    const char* path;
-    Vec at;
-    int w, h;
-};
-constexpr Spot kCloud1{"img/ui/menu/cloud1.png", {2538, 914}, 450, 230};
-constexpr Spot kCloud2{"img/ui/menu/cloud2.png", {3648, 900}, 380, 200};
-constexpr Spot kRightTree2{"img/ui/menu/right_tree2.png", {1880, 900}, 440, 720};
-constexpr Spot kRightTree1{"img/ui/menu/right_tree1.png", {1800, 1180}, 900, 600};
-constexpr Spot kLeftTree2{"img/ui/menu/left_tree2.png", {204, 860}, 440, 700};
-constexpr Spot kLeftTree1{"img/ui/menu/left_tree1.png", {304, 1180}, 700, 520};
-constexpr Spot kBrick{"img/ui/menu/brick.png", {1024, 425}, 2048, 260};
-constexpr Spot kBush1{"img/ui/menu/bush1.png", {150, 50}, 260, 116};
-constexpr Spot kBush2{"img/ui/menu/bush2.png", {300, 0}, 276, 210};
+// The scenery where the menu's rows place it, at the sizes it is drawn at.
+constexpr Spot kCloud1 = spot(menu::kScenery[menu::CLOUD1], 450, 230);
+constexpr Spot kCloud2 = spot(menu::kScenery[menu::CLOUD2], 380, 200);
+constexpr Spot kRightTree2 = spot(menu::kScenery[menu::RIGHT_TREE2], 440, 720);
+constexpr Spot kRightTree1 = spot(menu::kScenery[menu::RIGHT_TREE1], 900, 600);
+constexpr Spot kLeftTree2 = spot(menu::kScenery[menu::LEFT_TREE2], 440, 700);
+constexpr Spot kLeftTree1 = spot(menu::kScenery[menu::LEFT_TREE1], 700, 520);
+constexpr Spot kBrick = spot(menu::kScenery[menu::BRICK], 2048, 260);
+constexpr Spot kBush1 = spot(menu::kScenery[menu::BUSH1], 260, 116);
+constexpr Spot kBush2 = spot(menu::kScenery[menu::BUSH2], 276, 210);
 // Pictures that move about (or whose size follows their content) are drawn in their own space.
-constexpr const char* kApplePath = "img/ui/menu/apple.png";
 constexpr int kAppleW = 90, kAppleH = 95;
-constexpr const char* kTitlePath = "img/ui/menu/title/title.png";
 // The balloon hangs by its bottom centre; the play button and the note are its children, placed
 // in its picture's own space.
-constexpr int kBalloonW = 510, kBalloonH = 980;
-constexpr Vec kPlayAt{255, 683};
-constexpr Vec kNoteAt{267, 683};
-constexpr int kPlayW = 230, kPlayH = 230;
-constexpr int kNoteW = 340, kNoteH = 360;
+constexpr Spot kBalloon = spot(menu::kScenery[menu::BALLOON], 510, 980);
+constexpr Spot kPlayButton = spot(menu::kPlayButton, 230, 230);
+constexpr Spot kMusicNote = spot(menu::kMusicNote, 340, 360);
 constexpr int kSnailW = 170, kSnailH = 120;
 
 const Ink kInk{palette::ink, 7};
@@ -177,7 +171,7 @@ void backTree(Canvas& c, const std::vector<Vec>& crown, const std::vector<Vec>& 
 }
 
 void leftTree1(Canvas& c) {
-    enterScreen(c, kLeftTree1.at);
+    enterScreen(c, kLeftTree1.at, kLeftTree1.anchor);
     canopy(c,
            {{-60, 985}, {40, 960}, {150, 975}, {260, 955}, {380, 985}, {490, 1012}, {580, 1052},
             {622, 1140}, {600, 1240}, {520, 1322}, {420, 1372}, {300, 1394}, {180, 1376},
@@ -186,7 +180,7 @@ void leftTree1(Canvas& c) {
 }
 
 void leftTree2(Canvas& c) {
-    enterScreen(c, kLeftTree2.at);
+    enterScreen(c, kLeftTree2.at, kLeftTree2.anchor);
     backTree(c, {{-40, 905}, {60, 880}, {170, 900}, {290, 885}, {372, 925}, {370, 1080},
                  {300, 1160}, {150, 1166}, {0, 1140}, {-40, 1040}},
              {{150, 520}, {142, 650}, {158, 780}, {196, 880}, {226, 960}},
@@ -195,7 +189,7 @@ void leftTree2(Canvas& c) {
 }
 
 void rightTree1(Canvas& c) {
-    enterScreen(c, kRightTree1.at);
+    enterScreen(c, kRightTree1.at, kRightTree1.anchor);
     canopy(c,
            {{1410, 932}, {1470, 905}, {1560, 960}, {1680, 985}, {1800, 962}, {1920, 978},
             {2040, 962}, {2160, 992}, {2220, 1100}, {2200, 1220}, {2080, 1268}, {1960, 1292},
@@ -205,7 +199,7 @@ void rightTree1(Canvas& c) {
 }
 
 void rightTree2(Canvas& c) {
-    enterScreen(c, kRightTree2.at);
+    enterScreen(c, kRightTree2.at, kRightTree2.anchor);
     backTree(c, {{1716, 920}, {1790, 885}, {1900, 900}, {2010, 880}, {2100, 930}, {2100, 1100},
                  {2020, 1190}, {1860, 1204}, {1740, 1166}, {1712, 1050}},
              {{1950, 550}, {1958, 680}, {1940, 800}, {1900, 900}, {1872, 970}},
@@ -252,7 +246,7 @@ void flower(Canvas& c, Vec at, double r, Colour petals) {
 
 void bushPicture(Canvas& c, const Spot& s, const std::vector<Vec>& dome, const char* seed,
                  const std::vector<Vec>& flowers) {
-    enterScreen(c, s.at);
+    enterScreen(c, s.at, s.anchor);
     Rng rng(seed);
     const Shape shape = foliage(dome, 56, rng, 0.36);
     toon(c, shape, Toon(bush::green).shadow(0.16).noGlint().outline(kInk).with([&](Canvas& k) {
@@ -282,7 +276,7 @@ void bush2(Canvas& c) {
 // The brick wall
 
 void brickWall(Canvas& c) {
-    enterScreen(c, kBrick.at);
+    enterScreen(c, kBrick.at, kBrick.anchor);
     const double x0 = -20, x1 = 2068, bottom = 295, top = 542;
     const double capTop = 548, capBottom = 506;
     const Colour mortar = Colour::hex(0xf4dcc0);
@@ -327,7 +321,9 @@ void brickWall(Canvas& c) {
 // The balloon, its play button and its music note
 
 namespace balloon {
-constexpr double centreX = 255, roundY = 683, rx = 248, ry = 262, mouthY = 352, mouthHalf = 62;
+// The envelope is widest across the play button's middle.
+constexpr double centreX = kPlayButton.at.x, roundY = kPlayButton.at.y;
+constexpr double rx = 248, ry = 262, mouthY = 352, mouthHalf = 62;
 constexpr Colour gores[] = {Colour::hex(0xf0504a), Colour::hex(0xffd23f), Colour::hex(0x3d9df2),
                             Colour::hex(0xfff3dc), Colour::hex(0x3d9df2), Colour::hex(0xffd23f),
                             Colour::hex(0xf0504a)};
@@ -396,10 +392,10 @@ void balloonPicture(Canvas& c) {
         }
         // A purple band with white dots low round the envelope, and a scalloped fringe below it.
         const double bandY = 452, bandH = 44;
-        fill(k, roundRect(0, bandY, kBalloonW, bandH, 0), band);
-        stroke(k, curve({{0, bandY}, {double(kBalloonW), bandY}}), palette::ink, 5);
-        stroke(k, curve({{0, bandY + bandH}, {double(kBalloonW), bandY + bandH}}), palette::ink, 5);
-        for (double x = 30; x < kBalloonW; x += 44) fill(k, circle({x, bandY + bandH / 2}, 7), palette::white);
+        fill(k, roundRect(0, bandY, kBalloon.w, bandH, 0), band);
+        stroke(k, curve({{0, bandY}, {double(kBalloon.w), bandY}}), palette::ink, 5);
+        stroke(k, curve({{0, bandY + bandH}, {double(kBalloon.w), bandY + bandH}}), palette::ink, 5);
+        for (double x = 30; x < kBalloon.w; x += 44) fill(k, circle({x, bandY + bandH / 2}, 7), palette::white);
         // A soft sheen down the left side of the envelope.
         fill(k, ellipse({150, 790}, 36, 110, 22), Colour{1, 1, 1, 0.28});
     }));
@@ -409,7 +405,7 @@ void balloonPicture(Canvas& c) {
 }
 
 void playButton(Canvas& c) {
-    const Vec m{kPlayW / 2.0, kPlayH / 2.0};
+    const Vec m{kPlayButton.w / 2.0, kPlayButton.h / 2.0};
     softShadow(c, circle(m, 100), {3, -5}, Colour::hex(0x26305e, 0.3), 5);
     toon(c, circle(m, 103), Toon(palette::white).shadow(0.1).noGlint().outline({palette::ink, 7}));
     const Colour green = Colour::hex(0x4fc23a);
@@ -422,12 +418,12 @@ void playButton(Canvas& c) {
          Toon(palette::white).shadow(0.12).noGlint().outline({palette::ink, 6}));
 }
 
-// The note shows at the play button's upper right: its picture is centred on kNoteAt, so the note
-// itself is drawn off-centre, toward the picture's upper right.
+// The note shows at the play button's upper right: its picture is centred on its place, beside the
+// button's, so the note itself is drawn off-centre, toward the picture's upper right.
 void musicNote(Canvas& c) {
-    const Vec picAt{kNoteAt.x - kNoteW / 2.0, kNoteAt.y - kNoteH / 2.0};
+    const Vec picAt{kMusicNote.at.x - kMusicNote.w / 2.0, kMusicNote.at.y - kMusicNote.h / 2.0};
     cairo_translate(c.cr(), -picAt.x, -picAt.y);  // balloon coordinates from here on
-    const Vec head{kPlayAt.x + 86, kPlayAt.y + 50};
+    const Vec head{kPlayButton.at.x + 86, kPlayButton.at.y + 50};
     const Colour pink = Colour::hex(0xf2508c);
     const Ink ink{palette::ink, 6};
     // Stem and flag, then the head over the stem's foot.
@@ -464,7 +460,8 @@ void titlePicture(Registry& r) {
     const BubblyStyle style = fitted(text, rainbowTitle(300, 12), kTitleWidth - 2 * pad, kTitleHeight - 2 * pad);
     const TextSize size = measureBubbly(text, style);
     const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
-    r.picture(kTitlePath, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
+    r.picture(menu::kScenery[menu::TITLE].picture, w, h,
+              [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -547,23 +544,25 @@ const SnailPose kSnailPoses[5] = {
 }  // namespace
 
 ARTGEN_FAMILY(menu_scenery) {
-    r.picture(kCloud1.path, kCloud1.w, kCloud1.h, cloud1);
-    r.picture(kCloud2.path, kCloud2.w, kCloud2.h, cloud2);
-    r.picture(kRightTree2.path, kRightTree2.w, kRightTree2.h, rightTree2);
-    r.picture(kRightTree1.path, kRightTree1.w, kRightTree1.h, rightTree1);
-    r.picture(kLeftTree2.path, kLeftTree2.w, kLeftTree2.h, leftTree2);
-    r.picture(kLeftTree1.path, kLeftTree1.w, kLeftTree1.h, leftTree1);
-    r.picture(kBrick.path, kBrick.w, kBrick.h, brickWall);
-    r.picture(kBush1.path, kBush1.w, kBush1.h, bush1);
-    r.picture(kBush2.path, kBush2.w, kBush2.h, bush2);
-    r.picture(kApplePath, kAppleW, kAppleH, apple);
-    r.picture("img/ui/menu/title/balloon.png", kBalloonW, kBalloonH, balloonPicture);
-    r.picture("img/ui/menu/title/button_play.png", kPlayW, kPlayH, playButton);
-    r.picture("img/ui/menu/title/music-note.png", kNoteW, kNoteH, musicNote);
+    picture(r, kCloud1, cloud1);
+    picture(r, kCloud2, cloud2);
+    picture(r, kRightTree2, rightTree2);
+    picture(r, kRightTree1, rightTree1);
+    picture(r, kLeftTree2, leftTree2);
+    picture(r, kLeftTree1, leftTree1);
+    picture(r, kBrick, brickWall);
+    picture(r, kBush1, bush1);
+    picture(r, kBush2, bush2);
+    r.picture(menu::kApplePicture, kAppleW, kAppleH, apple);
+    picture(r, kBalloon, balloonPicture);
+    picture(r, kPlayButton, playButton);
+    picture(r, kMusicNote, musicNote);
     titlePicture(r);
-    for (int i = 0; i < 5; ++i) {
+    // The resting snail's own picture, then its crawl's frames.
+    static_assert(std::size(menu::kSnailFrames) + 1 == std::size(kSnailPoses));
+    for (std::size_t i = 0; i < std::size(kSnailPoses); ++i) {
         const SnailPose pose = kSnailPoses[i];
-        r.picture("img/ui/snail/" + std::to_string(i + 1) + ".png", kSnailW, kSnailH,
-                  [pose](Canvas& c) { drawSnail(c, pose); });
+        const char* path = i == 0 ? menu::kScenery[menu::SNAIL].picture : menu::kSnailFrames[i - 1];
+        r.picture(path, kSnailW, kSnailH, [pose](Canvas& c) { drawSnail(c, pose); });
     }
 }

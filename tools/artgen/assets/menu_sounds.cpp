@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/registry.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "sound/filter.h"
 #include "sound/loudness.h"
 #include "sound/synth.h"
@@ -115,8 +116,8 @@ Sound snailSlide() {
 }  // namespace
 
 ARTGEN_FAMILY(menu_sounds) {
-    r.sound("snd/apple.mp3", Level::Effect, appleBoink);
-    r.sound("snd/apple2.mp3", Level::Effect, appleLanding);
-    r.sound("snd/tree.mp3", Level::Effect, treeRustle);
-    r.sound("snd/snail.mp3", Level::Effect, snailSlide);
+    r.sound(menu::kAppleSound, Level::Effect, appleBoink);
+    r.sound(menu::kApple2Sound, Level::Effect, appleLanding);
+    r.sound(menu::kTreeSound, Level::Effect, treeRustle);
+    r.sound(menu::kSnailSound, Level::Effect, snailSlide);
 }

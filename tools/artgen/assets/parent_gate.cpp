@@ -1,19 +1,21 @@
 // The parent gate: the grown-up's multiplication question that stands before the store page, and
 // the dark backdrop it shares with the exit dialog.
 //
-// Everything is centred on the padlock at (1024, 768). The game writes the question ("3 X 4 =",
-// red, size 50) at (275, 680) of the padlock picture and the typed answer (black, size 45) at
-// (119, 35) of the answer box, so the padlock's size decides where the question lands on screen:
-// 550 wide puts it on the centre line, and its height puts it between the title banner (centred at
-// y = 1001) and the answer box (centred at y = 866). The body of the lock holds the answer box and
-// the keypad (keys 128 apart across and 125 down, bottom row at y = 365); the shackle rises above.
+// Everything is centred on the padlock, placed as the menu's rows say. The game writes the question
+// (menu::kQuestion) at its place in the padlock picture and the typed answer (menu::kAnswer) at its
+// place in the answer box, so the padlock's size decides where the question lands on screen: 550
+// wide puts it on the centre line, and its height puts it between the title banner and the answer
+// box. The body of the lock holds the answer box and the keypad (menu::kGateKeypad); the shackle
+// rises above.
 #include <cmath>
 #include <string>
 
 #include "draw/paint.h"
+#include "draw/spot.h"
 #include "draw/text.h"
 #include "draw/ui_kit.h"
 #include "framework/registry.h"
+#include "scenes/layouts/MenuLayout.h"
 
 using namespace artgen;
 using namespace artgen::ui;
@@ -21,19 +23,19 @@ using namespace artgen::ui;
 namespace {
 
 constexpr int kScreenW = 2048, kScreenH = 1536;
-constexpr Vec kPadlockAt{1024, 768};
-constexpr Vec kTitleAt{1024, 1001};
-constexpr Vec kAnswerBoxAt{1024, 866};
-constexpr Vec kQuestionInPadlock{275, 680};
+constexpr Vec kPadlockAt = vec(menu::kGatePadlock.position);
+constexpr Vec kTitleAt = vec(menu::kGateTitle.position);
+constexpr Vec kAnswerBoxAt = vec(menu::kGateAnswerBox.position);
+constexpr Vec kQuestionInPadlock = vec(menu::kQuestion.position);
 
 constexpr int kTitleW = 680, kTitleH = 112;
 constexpr double kBannerH = 80;  // the title's band; its ends fold back below it
 constexpr int kAnswerW = 238, kAnswerH = 70;
-constexpr int kKeySize = 112;    // keys 128 / 125 apart leave clear gaps of 16 / 13
+constexpr int kKeySize = 112;    // the keypad's keys, about 125 apart, leave clear gaps
 constexpr int kBackSize = 150;
 
-// The question's letters (size 50) stand about 4 points above the label's centre, as the font's
-// ascent is larger than its descent.
+// The question's letters (at its font size) stand about 4 points above the label's centre, as the
+// font's ascent is larger than its descent.
 constexpr double kQuestionInkRise = 3.5;
 constexpr double kPadlockW = 550;
 // The height that puts the middle of the question's letters halfway between the banner's lower
@@ -61,7 +63,7 @@ constexpr Colour kClearKey = palette::orange;
 constexpr Colour kEnterKey = palette::green;
 constexpr Colour kBackButton = palette::blue;
 
-// A plain deep navy: the game lays it over the menu at opacity 120 or 180.
+// A plain deep navy: the game lays it over the menu at the gate's and the exit dialog's opacity.
 void backdrop(Canvas& c) { fill(c, roundRect(0, 0, c.width(), c.height(), 0), kNight); }
 
 void padlock(Canvas& c) {
@@ -189,14 +191,13 @@ void backButton(Canvas& c) {
 }  // namespace
 
 ARTGEN_FAMILY(parent_gate) {
-    r.picture("img/lock/bg.png", kScreenW, kScreenH, backdrop);
-    r.picture("img/lock/padlock.png", int(kPadlockW), kPadlockH, padlock);
-    r.picture("img/lock/title.png", kTitleW, kTitleH, title);
-    r.picture("img/lock/textbox.png", kAnswerW, kAnswerH, answerBox);
+    picture(r, spot(menu::kGateBackdrop, kScreenW, kScreenH), backdrop);
+    picture(r, spot(menu::kGatePadlock, int(kPadlockW), kPadlockH), padlock);
+    picture(r, spot(menu::kGateTitle, kTitleW, kTitleH), title);
+    picture(r, spot(menu::kGateAnswerBox, kAnswerW, kAnswerH), answerBox);
     for (int d = 0; d <= 9; ++d)
-        r.picture("img/lock/" + std::to_string(d) + ".png", kKeySize, kKeySize,
-                  [d](Canvas& c) { digitKey(c, d); });
-    r.picture("img/lock/clear.png", kKeySize, kKeySize, clearKey);
-    r.picture("img/lock/enter.png", kKeySize, kKeySize, enterKey);
-    r.picture("img/lock/back.png", kBackSize, kBackSize, backButton);
+        picture(r, spot(menu::digitKey(d), kKeySize, kKeySize), [d](Canvas& c) { digitKey(c, d); });
+    picture(r, spot(menu::kGateKeypad[menu::KEY_CLEAR], kKeySize, kKeySize), clearKey);
+    picture(r, spot(menu::kGateKeypad[menu::KEY_ENTER], kKeySize, kKeySize), enterKey);
+    picture(r, spot(menu::kGateBack, kBackSize, kBackSize), backButton);
 }
