@@ -24,13 +24,13 @@ struct Host {
 };
 
 const Host kHosts[] = {
-    {Brother,
+    {BROTHER,
      {"img/ui/characters/brother1.png", "img/ui/characters/brother2.png"},
      {"img/ui/characters/bro_eye1.png", "img/ui/characters/bro_eye2.png", "img/ui/characters/bro_eye3.png"},
      299,
      451,
      {148, 356}},
-    {Sister,
+    {SISTER,
      {"img/ui/characters/sister1.png", "img/ui/characters/sister2.png"},
      {"img/ui/characters/sis_eye1.png", "img/ui/characters/sis_eye2.png", "img/ui/characters/sis_eye3.png"},
      292,

@@ -28,11 +28,11 @@ struct Verse {
     const char* member;
     ui::Member who;
 };
-constexpr Verse kVerses[5] = {{"img/ui/lyric1.png", "Daddy", ui::Member::Daddy},
-                              {"img/ui/lyric2.png", "Mommy", ui::Member::Mommy},
-                              {"img/ui/lyric3.png", "Brother", ui::Member::Brother},
-                              {"img/ui/lyric4.png", "Sister", ui::Member::Sister},
-                              {"img/ui/lyric5.png", "Baby", ui::Member::Baby}};
+constexpr Verse kVerses[5] = {{"img/ui/lyric1.png", "Daddy", ui::Member::DADDY},
+                              {"img/ui/lyric2.png", "Mommy", ui::Member::MOMMY},
+                              {"img/ui/lyric3.png", "Brother", ui::Member::BROTHER},
+                              {"img/ui/lyric4.png", "Sister", ui::Member::SISTER},
+                              {"img/ui/lyric5.png", "Baby", ui::Member::BABY}};
 constexpr const char* kHerePath = "img/ui/lyric6.png";
 constexpr const char* kHereText = "Here I am, here I am. How do you do?";
 constexpr const char* kEndPath = "img/ui/lyric_end.png";
