@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/GlobalVar.h"
 #include "characters/CharacterGenerator.h"
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
@@ -114,8 +113,6 @@ TEST(PuppetLayout, PartsThatNodTogetherStayTogether) {
     auto scene = Scene::create();
     stage.runWithScene(scene);
     CharacterGenerator generator;
-    int saved[5];
-    std::copy(GlobalVar::IDX_FINGER, GlobalVar::IDX_FINGER + 5, saved);
     forEachPuppet([&](const rig::Puppet& p) {
         // The parts whose only turning is the nod (a talking part that also swings turns further).
         std::vector<size_t> nodding;
@@ -130,8 +127,7 @@ TEST(PuppetLayout, PartsThatNodTogetherStayTogether) {
             if (nods && !turnsOtherwise && p.parts[i].parent < 0) nodding.push_back(i);
         }
         if (nodding.size() < 2) return;
-        GlobalVar::IDX_FINGER[p.member] = p.theme;
-        auto puppet = generator.getCharacter(p.member);
+        auto puppet = generator.puppet(p.theme, p.member);
         scene->addChild(puppet);
         std::vector<Node*> nodes;
         for (size_t i : nodding) nodes.push_back(puppet->getChildren()[i].get());
@@ -146,7 +142,6 @@ TEST(PuppetLayout, PartsThatNodTogetherStayTogether) {
         }
         puppet->removeFromParent();
     });
-    std::copy(saved, saved + 5, GlobalVar::IDX_FINGER);
 }
 
 }  // namespace
