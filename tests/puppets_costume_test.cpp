@@ -4,8 +4,6 @@
 // one size, and the host figures' eyes fit their poses.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "framework/registry.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -75,25 +74,20 @@ Area origin(const rig::Puppet& p, const rig::Part& part) {
 class CostumeArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / ("mobbity-costume-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = std::make_unique<TempDir>("costume");
         std::vector<std::string> prefixes{"img/ui/characters/"};
         for (int t : drawnThemes()) {
             prefixes.push_back(std::string("img/animation/") + themes::kFolders[t] + "/");
             prefixes.push_back(std::string("img/finger/") + themes::kFolders[t] + "/");
         }
         for (const std::string& p : prefixes) {
-            const RunReport r = run(allAssets(), dir_, RunOptions{0, p, true});
+            const RunReport r = run(allAssets(), dir_->path, RunOptions{0, p, true});
             for (const std::string& e : r.errors) errors_.push_back(e);
         }
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        fs::remove(manifestPath(dir_), ec);
-    }
+    static void TearDownTestSuite() { dir_.reset(); }
     static std::unique_ptr<Canvas> picture(const std::string& p) {
-        std::ifstream in(dir_ / p, std::ios::binary);
+        std::ifstream in(dir_->path / p, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         if (bytes.empty()) return nullptr;
         return Canvas::fromPng(bytes);
@@ -110,10 +104,10 @@ protected:
         return c;
     }
 
-    static fs::path dir_;
+    static std::unique_ptr<TempDir> dir_;
     static std::vector<std::string> errors_;
 };
-fs::path CostumeArt::dir_;
+std::unique_ptr<TempDir> CostumeArt::dir_;
 std::vector<std::string> CostumeArt::errors_;
 
 }  // namespace

@@ -5,8 +5,6 @@
 // the game loads at its box's size, and the finger pictures are whole finger puppets of one size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +20,7 @@
 #include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "framework/registry.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -314,7 +313,8 @@ TEST(SpecialPuppets, FingerPicturesAreWholeFingerPuppetsOfOneSize) {
 }
 
 TEST(SpecialPuppets, ThePackHoldsEveryPictureTheGameLoadsAtItsBoxSize) {
-    const fs::path dir = fs::temp_directory_path() / ("mobbity-special-" + std::to_string(::getpid()));
+    const TempDir pack{"special"};
+    const fs::path& dir = pack.path;
     for (int theme : kSpecialThemes) {
         SCOPED_TRACE(themes::kFolders[theme]);
         fs::remove_all(dir);
@@ -341,6 +341,4 @@ TEST(SpecialPuppets, ThePackHoldsEveryPictureTheGameLoadsAtItsBoxSize) {
             EXPECT_TRUE(fs::exists(dir / themes::fingerPicture(theme, member)));
         }
     }
-    fs::remove_all(dir);
-    fs::remove(manifestPath(dir));
 }
