@@ -3,7 +3,6 @@
 // the floor in engine_bench.cpp.
 #include <benchmark/benchmark.h>
 
-#include "app/GlobalVar.h"
 #include "bench_world.h"
 #include "characters/CharacterGenerator.h"
 #include "characters/Themes.h"
@@ -17,11 +16,10 @@ void BM_BuildPuppet(benchmark::State& state) {
     OffscreenWorld w;  // the texture cache, warm after the first build
     CharacterGenerator g;
     const int theme = static_cast<int>(state.range(0));
-    for (int& t : GlobalVar::IDX_FINGER) t = theme;
-    for (int m = 0; m < 5; ++m) g.getCharacter(m);
+    for (int m = 0; m < 5; ++m) g.puppet(theme, m);
     int m = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(g.getCharacter(m));
+        benchmark::DoNotOptimize(g.puppet(theme, m));
         m = (m + 1) % 5;
     }
     state.SetLabel(themes::kFolders[theme]);
@@ -36,8 +34,7 @@ void BM_Frame25Puppets(benchmark::State& state) {
     const int kThemes[5] = {0, 3, 13, 21, 11};
     for (int i = 0; i < 25; ++i) {
         const int m = i % 5;
-        GlobalVar::IDX_FINGER[m] = kThemes[i / 5];
-        auto p = g.getCharacter(m);
+        auto p = g.puppet(kThemes[i / 5], m);
         p->setAnchorPoint({0.5, 0});
         p->setScale(0.3);
         p->setPosition(200.0 + (i % 5) * 400, 80.0 + (i / 5) * 290);

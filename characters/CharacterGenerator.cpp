@@ -50,10 +50,18 @@ ActionPtr cycleOf(const rig::Motion& m, const std::string& folder, Size partSize
 }  // namespace
 
 SpritePtr CharacterGenerator::getCharacter(int member) const {
+    if (!themes::isMember(member)) return Sprite::create();
+    return puppet(GlobalVar::IDX_FINGER[member], member);
+}
+
+SpritePtr CharacterGenerator::fingerPuppet(int theme, int member) const {
+    if (!themes::isTheme(theme) || !themes::isMember(member)) return Sprite::create();
+    return Sprite::create(themes::fingerPicture(theme, member));
+}
+
+SpritePtr CharacterGenerator::puppet(int theme, int member) const {
     auto container = Sprite::create();
-    if (!themes::isMember(member)) return container;
-    const int theme = GlobalVar::IDX_FINGER[member];
-    const rig::Puppet* p = rig::puppet(theme, member);
+    const rig::Puppet* p = rig::puppet(theme, member);  // null outside the ranges
     if (!p) return container;
     container->setContentSize(p->size);
 

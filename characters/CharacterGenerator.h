@@ -1,16 +1,22 @@
-// CharacterGenerator: builds the animated family puppets (each member in the costume theme that
-// GlobalVar::IDX_FINGER holds for it at the call) and the brother and sister host figures. It keeps
-// no state; every call builds new nodes with their own actions.
+// CharacterGenerator: builds the animated family puppets and the still finger pictures of any costume
+// theme and member, the family's own puppets (each member in the theme that GlobalVar::IDX_FINGER
+// holds for it at the call), and the brother and sister host figures. It keeps no state; every call
+// builds new nodes with their own actions.
 #pragma once
 
 #include "engine/core/sprite.h"
 
 class CharacterGenerator {
 public:
-    // A new puppet of member 0 (daddy) .. 4 (baby), not yet attached, its parts already moving once
-    // it is on stage. The mouth part (tag 2) runs the talking action (action tag 1). A member or
-    // theme out of range gives a bare 0 x 0 container.
+    // A new puppet of `member` 0 (daddy) .. 4 (baby) in costume `theme` 0 .. 30, not yet attached,
+    // its parts already moving once it is on stage. The mouth part (tag 2) runs the talking action
+    // (action tag 1). A member or theme out of range gives a bare 0 x 0 container.
+    eng::SpritePtr puppet(int theme, int member) const;
+    // The member's puppet in the theme GlobalVar::IDX_FINGER holds for it now (read once, here).
     eng::SpritePtr getCharacter(int member) const;
+    // A still sprite of the member's finger picture in `theme` ("img/finger/<folder>/<member>.png");
+    // a member or theme out of range gives a bare 0 x 0 container.
+    eng::SpritePtr fingerPuppet(int theme, int member) const;
     // A host figure: 1 the brother, 2 the sister; anything else a bare container.
     eng::SpritePtr getCharacter2(int type) const;
 };

@@ -9,7 +9,8 @@
 
 namespace hosts {
 
-enum Figure { BROTHER, SISTER, FIGURES };
+// Which host: getCharacter2 takes 1 for the brother and 2 for the sister.
+enum Figure { BROTHER_FIGURE, SISTER_FIGURE, FIGURES };
 enum Pose { FRIENDLY, CHEERING, POSES };
 enum Eyes { EYES_OPEN, EYES_HALF, EYES_CLOSED, EYE_PICTURES };
 

@@ -10,8 +10,13 @@ namespace themes {
 constexpr int kThemeCount = 31;
 constexpr int kMemberCount = 5;
 
-// Family member index: 0 daddy (thumb), 1 mommy, 2 brother, 3 sister, 4 baby (little finger).
-enum Member { DADDY = 0, MOMMY = 1, BROTHER = 2, SISTER = 3, BABY = 4 };
+// Family member index: 0 daddy (thumb), 1 mommy, 2 brother, 3 sister, 4 baby (little finger). The
+// one member type of the game and the asset generator; its enumerators are plain ints to every
+// table indexed by member. It sits in a namespace of its own, so a file can take just the type and
+// its five names with `using namespace themes::members;` (and `themes::DADDY` still works).
+inline namespace members {
+enum Member : int { DADDY = 0, MOMMY = 1, BROTHER = 2, SISTER = 3, BABY = 4 };
+}  // namespace members
 
 // "daddy", "mommy", "brother", "sister", "baby".
 extern const char* const kMemberNames[kMemberCount];

@@ -14,14 +14,15 @@
 #include "engine/core/services.h"
 #include "engine/core/stage.h"
 #include "test_support.h"
+#include "temp_dir.h"
 
 namespace {
 
 TEST(SoundSetting, AFreshInstallIsOnAndAChoiceIsKeptAcrossLaunches) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mobbity-app-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const TempDir data{"app"};
+    ASSERT_FALSE(data.path.empty());
     qa::HeadlessOptions o;
-    o.dataDir = tmpl;
+    o.dataDir = data.path.string();
     {
         auto h = startGame("", o);
         EXPECT_TRUE(isSoundOn());
@@ -35,7 +36,6 @@ TEST(SoundSetting, AFreshInstallIsOnAndAChoiceIsKeptAcrossLaunches) {
         auto h = startGame("", o);
         EXPECT_FALSE(isSoundOn());
     }
-    std::filesystem::remove_all(tmpl);
 }
 
 TEST(Shuffle, FewerThanTwoValuesAreLeftAloneWithoutReseeding) {

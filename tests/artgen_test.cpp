@@ -3,8 +3,6 @@
 // show it (sizes, levels, the mascot's parts joining into one cow, the studio name's layout).
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -24,26 +22,12 @@
 #include "sound/sound.h"
 #include "sound/synth.h"
 #include "sound/voice.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    explicit TempDir(const std::string& name)
-        : path(fs::temp_directory_path() /
-               ("mobbity-artgen-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::remove(manifestPath(path));
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-        fs::remove(manifestPath(path), ec);
-    }
-};
 
 Bytes readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -20,24 +20,11 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/trace.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/mobbity-audio-XXXXXX";
-        const char* p = mkdtemp(tmpl);
-        if (p) path = p;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
 
 // A 16-bit mono sine tone as a WAV file.
 void writeTone(const std::string& file, double seconds, double hz = 440.0) {
@@ -111,7 +98,7 @@ protected:
         return n;
     }
 
-    TempDir dir;
+    TempDir dir{"audio"};
     std::map<std::string, int> missing;
 };
 

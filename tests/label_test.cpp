@@ -19,6 +19,7 @@
 #include "engine/render/sdl_renderer.h"
 #include "engine/ui/label.h"
 #include "qa/dump.h"
+#include "temp_dir.h"
 
 using namespace eng;
 
@@ -29,32 +30,20 @@ namespace fs = std::filesystem;
 constexpr const char* kDebianFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 constexpr const char* kFont = "img/lock/round.ttf";
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/mobbity-label-XXXXXX";
-        if (const char* p = mkdtemp(tmpl)) path = p;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
 // A headless platform whose asset root is a temporary folder holding Debian's Comfortaa as kFont.
 class LabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kDebianFont)) << "fonts-comfortaa is not installed";
-        fs::create_directories(tmp.path + "/img/lock");
-        fs::copy_file(kDebianFont, tmp.path + "/" + kFont);
+        fs::create_directories(tmp / "img/lock");
+        fs::copy_file(kDebianFont, tmp / kFont);
         platform = makePlatform();
     }
     void TearDown() override { platform.reset(); }
     std::unique_ptr<Platform> makePlatform() const {
         PlatformConfig c;
-        c.assetRoot = tmp.path;
-        c.dataDir = tmp.path + "/data";
+        c.assetRoot = tmp.path.string();
+        c.dataDir = tmp / "data";
         c.audio = PlatformConfig::Audio::Silent;
         c.headless = true;
         return std::make_unique<Platform>(c);
@@ -65,7 +54,7 @@ protected:
         return out;
     }
 
-    TempDir tmp;
+    TempDir tmp{"label"};
     std::unique_ptr<Platform> platform;
 };
 
@@ -248,7 +237,7 @@ TEST_F(LabelTest, LabelsDrawTintedWhereTheyStandAndKeepOneGpuCopyWhileTheirTextC
         ASSERT_LE(renderer->uploadedTextures(), 2u) << "frame " << frame;
     }
     EXPECT_EQ(renderer->uploadedTextures(), 2u);
-    const std::string file = tmp.path + "/labels.png";
+    const std::string file = tmp / "labels.png";
     ASSERT_TRUE(renderer->saveScreenshot(file));
     if (const char* dir = std::getenv("MOBBITY_SHOTS_DIR")) {
         std::error_code ec;

@@ -24,6 +24,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "framework/registry.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace eng;
@@ -53,33 +54,17 @@ std::shared_ptr<const ParticleDescription> described(const std::string& xml) {
     return d ? std::make_shared<const ParticleDescription>(*d) : nullptr;
 }
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/mobbity-particles-XXXXXX";
-        if (const char* p = mkdtemp(tmpl)) path = p;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    void write(const std::string& rel, const std::string& text) const {
-        const fs::path f = fs::path(path) / rel;
-        fs::create_directories(f.parent_path());
-        std::ofstream(f, std::ios::binary) << text;
-    }
-};
-
 // The burst assets, generated in-process once for the whole file.
 const std::string& pack() {
-    static TempDir dir;
+    static const TempDir dir{"particles"};
+    static const std::string root = dir.path.string();
     static bool made = [] {
         const auto report = artgen::run(artgen::allAssets(), dir.path, {0, "img/particles/", true});
         EXPECT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors.front());
         return report.ok();
     }();
     (void)made;
-    return dir.path;
+    return root;
 }
 
 class RecordingRenderer : public Renderer {
@@ -246,7 +231,7 @@ TEST(ParticleFormat, RefusesMalformedDescriptions) {
 }
 
 TEST_F(ParticleStage, MissingOrMalformedFileGivesAnEmptySystemThatRemovesItselfLoggedOnce) {
-    TempDir dir;
+    TempDir dir{"particles"};
     dir.write("img/particles/broken.plist", "<plist><dict><key>duration</key></dict></plist>");
     TextureCache local(dir.path);
     std::vector<std::string> reported;
@@ -269,7 +254,7 @@ TEST_F(ParticleStage, MissingOrMalformedFileGivesAnEmptySystemThatRemovesItselfL
 
     // Without a texture cache the failure goes to the log, once.
     services().textures = nullptr;
-    const std::string elsewhere = dir.path + "/elsewhere.plist";
+    const std::string elsewhere = dir / "elsewhere.plist";
     for (int i = 0; i < 2; ++i) burst(elsewhere, {0, 0});
     frames(1);
     EXPECT_EQ(trace.eventsNamed("log").size(), 1u);

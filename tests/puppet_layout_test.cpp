@@ -7,7 +7,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/GlobalVar.h"
 #include "characters/CharacterGenerator.h"
 #include "characters/HostFigures.h"
 #include "characters/PuppetRig.h"
@@ -105,8 +104,6 @@ TEST(PuppetLayout, PartsThatNodTogetherStayTogether) {
     auto scene = Scene::create();
     stage.runWithScene(scene);
     CharacterGenerator generator;
-    int saved[5];
-    std::copy(GlobalVar::IDX_FINGER, GlobalVar::IDX_FINGER + 5, saved);
     forEachPuppet([&](const rig::Puppet& p) {
         // The parts whose only turning is the nod (a talking part that also swings turns further).
         std::vector<size_t> nodding;
@@ -121,8 +118,7 @@ TEST(PuppetLayout, PartsThatNodTogetherStayTogether) {
             if (nods && !turnsOtherwise && p.parts[i].parent < 0) nodding.push_back(i);
         }
         if (nodding.size() < 2) return;
-        GlobalVar::IDX_FINGER[p.member] = p.theme;
-        auto puppet = generator.getCharacter(p.member);
+        auto puppet = generator.puppet(p.theme, p.member);
         scene->addChild(puppet);
         std::vector<Node*> nodes;
         for (size_t i : nodding) nodes.push_back(puppet->getChildren()[i].get());
@@ -137,7 +133,6 @@ TEST(PuppetLayout, PartsThatNodTogetherStayTogether) {
         }
         puppet->removeFromParent();
     });
-    std::copy(saved, saved + 5, GlobalVar::IDX_FINGER);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,52 +19,20 @@
 #include "puppet_art_support.h"
 
 using namespace artgen;
+using namespace puppetart;
 
 namespace {
 
-const puppetart::ThemeGroup kGroup({2, 3, 4, 5, 6, 7});
-constexpr double kHeights[] = {950, 880, 800, 760, 600};
-
-const Canvas* picture(const std::string& path) { return kGroup.picture(path); }
-void forEachPuppet(const std::function<void(const rig::Puppet&)>& f) { kGroup.forEachPuppet(f); }
-
-bool clearEdges(const Canvas& c) {
-    for (int x = 0; x < c.width(); ++x)
-        if (c.alphaAt(x, 0) || c.alphaAt(x, c.height() - 1)) return false;
-    for (int y = 0; y < c.height(); ++y)
-        if (c.alphaAt(0, y) || c.alphaAt(c.width() - 1, y)) return false;
-    return true;
-}
-
-// A pose of the puppet: at rest, or every motion at one of its two extremes.
-enum class Pose { Rest, First, Second };
+const ThemeGroup kGroup({2, 3, 4, 5, 6, 7});
 
 // One part drawn alone into the container (at half scale) as the game shows it in `pose`.
 std::unique_ptr<Canvas> placed(const rig::Puppet& p, const rig::Part& part, Pose pose, const std::string& file) {
     constexpr double k = 0.5;
     auto c = std::make_unique<Canvas>(int(p.size.width * k), int(p.size.height * k));
-    double degrees = 0;
-    Vec position{part.box.position.x, part.box.position.y}, scale{1, 1};
-    if (pose != Pose::Rest) {
-        const bool first = pose == Pose::First;
-        for (const rig::Motion& m : part.motions) {
-            switch (m.kind) {
-                case rig::MotionKind::Nod: degrees += first ? 10 : -10; break;
-                case rig::MotionKind::Sway: degrees += first ? -10 : 10; break;
-                case rig::MotionKind::Swing:
-                case rig::MotionKind::EasedSwing:
-                case rig::MotionKind::ReverseEasedSwing:
-                case rig::MotionKind::PausedSwing: degrees += first ? m.angle : 0; break;
-                case rig::MotionKind::Bob: position.y += first ? 10 : 0; break;
-                case rig::MotionKind::Squash: scale = first ? Vec{m.sx, m.sy} : Vec{1, 1}; break;
-                default: break;
-            }
-        }
-    }
-    const Canvas* pic = picture(p.folder() + file);
+    const Canvas* pic = kGroup.picture(p.folder() + file);
     if (!pic) return c;
     cairo_scale(c->cr(), k, k);
-    placePicture(*c, *pic, position, {part.box.anchor.x, part.box.anchor.y}, scale, degrees);
+    placePart(*c, part, *pic, pose);
     return c;
 }
 
@@ -115,17 +81,17 @@ const rig::Part* tagged(const rig::Puppet& p, int tag) {
 }  // namespace
 
 TEST(AnimalPuppetsA, EveryPictureTheRigLoadsIsMadeWholeAtItsPartsBoxSize) {
-    forEachPuppet([](const rig::Puppet& p) {
+    kGroup.forEachPuppet([](const rig::Puppet& p) {
         for (const rig::Part& part : p.parts) {
             std::vector<std::string> files{part.file};
             for (const rig::Motion& m : part.motions) files.insert(files.end(), m.frames.begin(), m.frames.end());
             for (const std::string& file : files) {
                 SCOPED_TRACE(file);
-                const Canvas* pic = picture(p.folder() + file);
+                const Canvas* pic = kGroup.picture(p.folder() + file);
                 ASSERT_NE(pic, nullptr);
                 EXPECT_EQ(pic->width(), part.box.size.width);
                 EXPECT_EQ(pic->height(), part.box.size.height);
-                EXPECT_TRUE(clearEdges(*pic)) << "the drawing reaches the picture's edge";
+                EXPECT_FALSE(touchesEdge(*pic, 0)) << "the drawing reaches the picture's edge";
             }
         }
     });
@@ -142,15 +108,7 @@ TEST(AnimalPuppetsA, TheCatDaddyKeepsTheReferenceLayout) {
         {"head.png", 0.5, 0.03, 343, 445},   {"eye3.png", 0.5, -2.55, 342, 446}, {"mouth1.png", 0.5, 0.1, 344, 447},
     };
     const rig::Puppet& p = *rig::puppet(3, 0);
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.file);
-        const rig::Part* part = p.part(row.file);
-        ASSERT_NE(part, nullptr);
-        EXPECT_DOUBLE_EQ(part->box.anchor.x, row.ax);
-        EXPECT_DOUBLE_EQ(part->box.anchor.y, row.ay);
-        EXPECT_DOUBLE_EQ(part->box.position.x, row.x);
-        EXPECT_DOUBLE_EQ(part->box.position.y, row.y);
-    }
+    for (const Row& row : rows) expectBox(p, row.file, row.ax, row.ay, row.x, row.y);
 }
 
 TEST(AnimalPuppetsA, EachPuppetStandsOnTheFloorAtItsMembersHeight) {
@@ -171,7 +129,7 @@ TEST(AnimalPuppetsA, EachPuppetStandsOnTheFloorAtItsMembersHeight) {
             }
             // Half-scale pixels.
             EXPECT_LE(bottom * 2, 12) << "the feet float above the floor";
-            EXPECT_NEAR(top * 2, kHeights[member], 50);
+            EXPECT_NEAR(top * 2, kMemberHeights[member], 50);
             EXPECT_LT(top * 2, lastTop) << "each member is shorter than the one before";
             EXPECT_GE(left * 2, 0);
             EXPECT_LE(right * 2, 700);
@@ -181,7 +139,7 @@ TEST(AnimalPuppetsA, EachPuppetStandsOnTheFloorAtItsMembersHeight) {
 }
 
 TEST(AnimalPuppetsA, PuppetsHoldTogetherWithTheirFacesOnTheHeadThroughTheirMotions) {
-    forEachPuppet([](const rig::Puppet& p) {
+    kGroup.forEachPuppet([](const rig::Puppet& p) {
         const rig::Part* body = p.part("body.png");
         const rig::Part* head = p.part("head.png");
         ASSERT_NE(body, nullptr);
@@ -207,7 +165,7 @@ TEST(AnimalPuppetsA, PuppetsHoldTogetherWithTheirFacesOnTheHeadThroughTheirMotio
 }
 
 TEST(AnimalPuppetsA, BlinkAndTalkFramesTellApartAtFortyPercent) {
-    forEachPuppet([](const rig::Puppet& p) {
+    kGroup.forEachPuppet([](const rig::Puppet& p) {
         // The eyes: the whites shrink as the lid comes down, and the shut frame shows none.
         const rig::Part* eyes = tagged(p, 1);
         ASSERT_NE(eyes, nullptr);
@@ -216,10 +174,10 @@ TEST(AnimalPuppetsA, BlinkAndTalkFramesTellApartAtFortyPercent) {
         for (const rig::Motion& m : eyes->motions)
             if (m.kind == rig::MotionKind::Blink) blink = &m;
         ASSERT_NE(blink, nullptr);
-        const long open = pixelsNear(*picture(p.folder() + eyes->file), 0xffffff, 8);
+        const long open = pixelsNear(*kGroup.picture(p.folder() + eyes->file), 0xffffff, 8);
         const std::string shut = blink->frames[(blink->frames.size() - 1) / 2];
-        const long closed = pixelsNear(*picture(p.folder() + shut), 0xffffff, 8);
-        const long partly = pixelsNear(*picture(p.folder() + blink->frames[0]), 0xffffff, 8);
+        const long closed = pixelsNear(*kGroup.picture(p.folder() + shut), 0xffffff, 8);
+        const long partly = pixelsNear(*kGroup.picture(p.folder() + blink->frames[0]), 0xffffff, 8);
         EXPECT_GT(open, 150) << "the open eyes show little white";
         EXPECT_LT(closed, open / 20) << shut << " is not shut";
         EXPECT_LT(partly, open * 0.85) << blink->frames[0] << " is not closing";
@@ -230,32 +188,28 @@ TEST(AnimalPuppetsA, BlinkAndTalkFramesTellApartAtFortyPercent) {
         ASSERT_NE(mouth, nullptr);
         for (const rig::Motion& m : mouth->motions) {
             if (m.kind != rig::MotionKind::Talk) continue;
-            const long inside = pixelsNear(*picture(p.folder() + m.frames[0]), 0xa3303f, 24);
+            const long inside = pixelsNear(*kGroup.picture(p.folder() + m.frames[0]), 0xa3303f, 24);
             EXPECT_GT(inside, 40) << m.frames[0] << " is not open";
-            EXPECT_EQ(pixelsNear(*picture(p.folder() + mouth->file), 0xa3303f, 24), 0);
+            EXPECT_EQ(pixelsNear(*kGroup.picture(p.folder() + mouth->file), 0xa3303f, 24), 0);
         }
     });
 }
 
 TEST(AnimalPuppetsA, FingerPicturesAreWholeFingerPuppetsOfOneSize) {
-    for (int theme : kGroup.themes())
-        for (int member = 0; member < themes::kMemberCount; ++member) {
-            const std::string path = themes::fingerPicture(theme, member);
-            SCOPED_TRACE(path);
-            const Canvas* pic = picture(path);
-            ASSERT_NE(pic, nullptr);
-            EXPECT_EQ(pic->width(), 190);
-            EXPECT_EQ(pic->height(), 250);
-            EXPECT_TRUE(clearEdges(*pic));
-            // The sleeve reaches down to the fingertip's base and the head fills the width.
-            int lowest = pic->height(), widest = 0;
-            for (int y = 0; y < pic->height(); ++y) {
-                int row = 0;
-                for (int x = 0; x < pic->width(); ++x)
-                    if (pic->alphaAt(x, y) >= 128) ++row, lowest = std::min(lowest, y);
-                widest = std::max(widest, row);
-            }
-            EXPECT_LE(lowest, 8);
-            EXPECT_GE(widest, 150);
+    kGroup.forEachFingerPicture([](const Canvas* pic) {
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->width(), 190);
+        EXPECT_EQ(pic->height(), 250);
+        EXPECT_FALSE(touchesEdge(*pic, 0));
+        // The sleeve reaches down to the fingertip's base and the head fills the width.
+        int lowest = pic->height(), widest = 0;
+        for (int y = 0; y < pic->height(); ++y) {
+            int row = 0;
+            for (int x = 0; x < pic->width(); ++x)
+                if (pic->alphaAt(x, y) >= 128) ++row, lowest = std::min(lowest, y);
+            widest = std::max(widest, row);
         }
+        EXPECT_LE(lowest, 8);
+        EXPECT_GE(widest, 150);
+    });
 }

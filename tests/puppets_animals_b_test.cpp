@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,98 +19,11 @@
 #include "puppet_art_support.h"
 
 using namespace artgen;
+using namespace puppetart;
 
 namespace {
 
-const puppetart::ThemeGroup kGroup({8, 9, 10, 11, 12, 14});
-constexpr double kHeights[] = {950, 880, 800, 760, 600};
-
-const Canvas* picture(const std::string& path) { return kGroup.picture(path); }
-void forEachPuppet(const std::function<void(const rig::Puppet&)>& f) { kGroup.forEachPuppet(f); }
-
-// Straight alpha of every pixel, row 0 at the bottom.
-struct Alpha {
-    int w = 0, h = 0;
-    std::vector<unsigned char> a;
-    explicit Alpha(const Canvas& c) : w(c.width()), h(c.height()), a(std::size_t(w) * h) {
-        cairo_surface_flush(c.surface());
-        const unsigned char* data = cairo_image_surface_get_data(c.surface());
-        const int stride = cairo_image_surface_get_stride(c.surface());
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                a[std::size_t(y) * w + x] =
-                    reinterpret_cast<const std::uint32_t*>(data + (h - 1 - y) * stride)[x] >> 24;
-    }
-    int at(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0 : a[std::size_t(y) * w + x]; }
-};
-
-struct Bounds {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-    bool empty() const { return x1 < 0; }
-};
-Bounds bounds(const Alpha& a, int threshold = 0) {
-    Bounds b;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x)
-            if (a.at(x, y) > threshold) {
-                b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-                b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
-            }
-    return b;
-}
-
-// Pieces of the silhouette bigger than a few specks (8-connected, alpha at least half).
-int pieces(const Alpha& a) {
-    std::vector<char> seen(a.a.size(), 0);
-    std::vector<int> stack;
-    int count = 0;
-    for (int start = 0; start < a.w * a.h; ++start) {
-        if (seen[start] || a.a[start] < 128) continue;
-        int size = 0;
-        stack.push_back(start);
-        seen[start] = 1;
-        while (!stack.empty()) {
-            const int i = stack.back();
-            stack.pop_back();
-            ++size;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = i % a.w + dx, y = i / a.w + dy;
-                    if (x < 0 || y < 0 || x >= a.w || y >= a.h) continue;
-                    const int j = y * a.w + x;
-                    if (!seen[j] && a.a[j] >= 128) seen[j] = 1, stack.push_back(j);
-                }
-        }
-        count += size > 40;
-    }
-    return count;
-}
-
-// A motion extreme: Rest, First (every swing out, nod forward, pacifier bobbed or squashed) or
-// Second (the nod the other way).
-enum class Pose { Rest, First, Second };
-void place(Canvas& target, const rig::Part& part, const Canvas& pic, Pose pose) {
-    double degrees = 0;
-    eng::Vec2 offset;
-    Vec scale{1, 1};
-    for (const rig::Motion& m : part.motions) {
-        if (pose == Pose::Rest) break;
-        const bool first = pose == Pose::First;
-        switch (m.kind) {
-        case rig::MotionKind::Nod: degrees += first ? 10 : -10; break;
-        case rig::MotionKind::EasedSwing:
-        case rig::MotionKind::Swing:
-        case rig::MotionKind::PausedSwing: degrees += first ? m.angle : 0; break;
-        case rig::MotionKind::Bob: offset.y += first ? 10 : 0; break;
-        case rig::MotionKind::Squash:
-            if (first) scale = {m.sx, m.sy};
-            break;
-        default: break;
-        }
-    }
-    placePicture(target, pic, {part.box.position.x + offset.x, part.box.position.y + offset.y},
-                 {part.box.anchor.x, part.box.anchor.y}, scale, degrees);
-}
+const ThemeGroup kGroup({8, 9, 10, 11, 12, 14});
 
 // The puppet (or only the parts `which` accepts) in its container, on base pictures.
 std::unique_ptr<Canvas> compose(const rig::Puppet& p, Pose pose,
@@ -120,8 +31,8 @@ std::unique_ptr<Canvas> compose(const rig::Puppet& p, Pose pose,
     auto c = std::make_unique<Canvas>(int(p.size.width), int(p.size.height));
     for (const rig::Part& part : p.parts) {
         if (which && !which(part)) continue;
-        const Canvas* pic = picture(p.folder() + part.file);
-        if (pic) place(*c, part, *pic, pose);
+        const Canvas* pic = kGroup.picture(p.folder() + part.file);
+        if (pic) placePart(*c, part, *pic, pose);
     }
     return c;
 }
@@ -173,7 +84,7 @@ int whitePixels(const Canvas& pic) {
 }  // namespace
 
 TEST(AnimalPuppetsB, EveryPictureTheRigLoadsIsMadeWholeAtItsPartsBoxSize) {
-    forEachPuppet([](const rig::Puppet& p) {
+    kGroup.forEachPuppet([](const rig::Puppet& p) {
         for (const rig::Part& part : p.parts) {
             SCOPED_TRACE(part.file);
             ASSERT_GE(part.box.size.width, 1) << "no box for the part";
@@ -181,7 +92,7 @@ TEST(AnimalPuppetsB, EveryPictureTheRigLoadsIsMadeWholeAtItsPartsBoxSize) {
             for (const rig::Motion& m : part.motions) files.insert(files.end(), m.frames.begin(), m.frames.end());
             Bounds all;
             for (const std::string& f : files) {
-                const Canvas* pic = picture(p.folder() + f);
+                const Canvas* pic = kGroup.picture(p.folder() + f);
                 ASSERT_NE(pic, nullptr) << f << " is not generated";
                 EXPECT_EQ(pic->width(), part.box.size.width) << f;
                 EXPECT_EQ(pic->height(), part.box.size.height) << f;
@@ -207,7 +118,7 @@ TEST(AnimalPuppetsB, EachPuppetStandsOnTheFloorAtItsMembersHeight) {
             const Bounds b = bounds(Alpha(*c), 128);
             ASSERT_FALSE(b.empty());
             EXPECT_LE(b.y0, 16) << "floats above the floor";
-            EXPECT_NEAR(b.y1, kHeights[member], 60);
+            EXPECT_NEAR(b.y1, kMemberHeights[member], 60);
             EXPECT_LT(b.y1, previous) << "not shorter than the member before";
             EXPECT_NEAR((b.x0 + b.x1) / 2.0, 350, 40) << "off the middle";
             EXPECT_GE(b.x0, 4);
@@ -218,7 +129,7 @@ TEST(AnimalPuppetsB, EachPuppetStandsOnTheFloorAtItsMembersHeight) {
 }
 
 TEST(AnimalPuppetsB, PuppetsStayWholeWithTheirFacesOnTheHeadThroughTheirMotions) {
-    forEachPuppet([](const rig::Puppet& p) {
+    kGroup.forEachPuppet([](const rig::Puppet& p) {
         const rig::Part* face = facePart(p);
         ASSERT_NE(face, nullptr);
         for (Pose pose : {Pose::Rest, Pose::First, Pose::Second}) {
@@ -242,25 +153,25 @@ TEST(AnimalPuppetsB, PuppetsStayWholeWithTheirFacesOnTheHeadThroughTheirMotions)
 }
 
 TEST(AnimalPuppetsB, BlinkAndTalkFramesTellApartAtFortyPercent) {
-    forEachPuppet([](const rig::Puppet& p) {
+    kGroup.forEachPuppet([](const rig::Puppet& p) {
         for (const rig::Part& part : p.parts)
             for (const rig::Motion& m : part.motions) {
                 if (m.kind != rig::MotionKind::Blink && m.kind != rig::MotionKind::Talk) continue;
                 SCOPED_TRACE(part.file);
-                const int base = whitePixels(*picture(p.folder() + part.file));
+                const int base = whitePixels(*kGroup.picture(p.folder() + part.file));
                 if (m.kind == rig::MotionKind::Blink) {
                     // Every frame shows less of the eyes' whites than the open eyes, the shut ones none.
                     int least = base;
                     for (const std::string& f : m.frames) {
                         if (f == part.file) continue;
-                        const int n = whitePixels(*picture(p.folder() + f));
+                        const int n = whitePixels(*kGroup.picture(p.folder() + f));
                         EXPECT_LT(n, base * 0.8) << f;
                         least = std::min(least, n);
                     }
                     EXPECT_LT(least, base * 0.1) << "the eyes never shut";
                 } else {
                     // The talking frame opens the mouth: a patch that stays clear at 40 % changes.
-                    const int changed = differing(*picture(p.folder() + part.file), *picture(p.folder() + m.frames.front()));
+                    const int changed = differing(*kGroup.picture(p.folder() + part.file), *kGroup.picture(p.folder() + m.frames.front()));
                     EXPECT_GT(changed, 900) << "the mouth barely moves";
                 }
             }
@@ -268,19 +179,15 @@ TEST(AnimalPuppetsB, BlinkAndTalkFramesTellApartAtFortyPercent) {
 }
 
 TEST(AnimalPuppetsB, FingerPicturesAreWholeFingerPuppetsOfOneSize) {
-    for (int theme : kGroup.themes())
-        for (int member = 0; member < themes::kMemberCount; ++member) {
-            const std::string path = themes::fingerPicture(theme, member);
-            SCOPED_TRACE(path);
-            const Canvas* pic = picture(path);
-            ASSERT_NE(pic, nullptr);
-            EXPECT_EQ(pic->width(), 190);
-            EXPECT_EQ(pic->height(), 250);
-            const Alpha a(*pic);
-            const Bounds b = bounds(a, 128);
-            EXPECT_TRUE(b.x0 >= 1 && b.y0 >= 1 && b.x1 <= 188 && b.y1 <= 248) << "cut by its edge";
-            EXPECT_LE(b.y0, 14) << "the sleeve does not reach the bottom";
-            EXPECT_GE(b.y1, 230) << "the head does not fill the top";
-            EXPECT_EQ(pieces(a), 1);
-        }
+    kGroup.forEachFingerPicture([](const Canvas* pic) {
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->width(), 190);
+        EXPECT_EQ(pic->height(), 250);
+        const Alpha a(*pic);
+        const Bounds b = bounds(a, 128);
+        EXPECT_TRUE(b.x0 >= 1 && b.y0 >= 1 && b.x1 <= 188 && b.y1 <= 248) << "cut by its edge";
+        EXPECT_LE(b.y0, 14) << "the sleeve does not reach the bottom";
+        EXPECT_GE(b.y1, 230) << "the head does not fill the top";
+        EXPECT_EQ(pieces(a), 1);
+    });
 }

@@ -4,8 +4,6 @@
 // one size, and the host figures' eyes fit their poses.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -20,9 +18,12 @@
 #include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "framework/registry.h"
+#include "puppet_art_support.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
+using namespace puppetart;
 
 namespace {
 
@@ -33,29 +34,6 @@ std::vector<int> drawnThemes() {
         if (costume::lookOf(t, 0, look)) out.push_back(t);
     }
     return out;
-}
-
-struct Bounds {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-    bool empty() const { return x1 < 0; }
-};
-// The opaque pixels' bounds, in the rows below `rows` (all rows by default).
-Bounds bounds(const Canvas& c, int threshold = 8, int rows = 1 << 30) {
-    Bounds b;
-    for (int y = 0; y < std::min(rows, c.height()); ++y)
-        for (int x = 0; x < c.width(); ++x)
-            if (c.alphaAt(x, y) > threshold) {
-                b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-                b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
-            }
-    return b;
-}
-bool touchesEdge(const Canvas& c) {
-    for (int x = 0; x < c.width(); ++x)
-        if (c.alphaAt(x, 0) > 8 || c.alphaAt(x, c.height() - 1) > 8) return true;
-    for (int y = 0; y < c.height(); ++y)
-        if (c.alphaAt(0, y) > 8 || c.alphaAt(c.width() - 1, y) > 8) return true;
-    return false;
 }
 
 // The container-space rectangle a part's picture covers (a nested part within its parent's).
@@ -75,25 +53,20 @@ Area origin(const rig::Puppet& p, const rig::Part& part) {
 class CostumeArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / ("mobbity-costume-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = std::make_unique<TempDir>("costume");
         std::vector<std::string> prefixes{"img/ui/characters/"};
         for (int t : drawnThemes()) {
             prefixes.push_back(std::string("img/animation/") + themes::kFolders[t] + "/");
             prefixes.push_back(std::string("img/finger/") + themes::kFolders[t] + "/");
         }
         for (const std::string& p : prefixes) {
-            const RunReport r = run(allAssets(), dir_, RunOptions{0, p, true});
+            const RunReport r = run(allAssets(), dir_->path, RunOptions{0, p, true});
             for (const std::string& e : r.errors) errors_.push_back(e);
         }
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        fs::remove(manifestPath(dir_), ec);
-    }
+    static void TearDownTestSuite() { dir_.reset(); }
     static std::unique_ptr<Canvas> picture(const std::string& p) {
-        std::ifstream in(dir_ / p, std::ios::binary);
+        std::ifstream in(dir_->path / p, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         if (bytes.empty()) return nullptr;
         return Canvas::fromPng(bytes);
@@ -110,10 +83,10 @@ protected:
         return c;
     }
 
-    static fs::path dir_;
+    static std::unique_ptr<TempDir> dir_;
     static std::vector<std::string> errors_;
 };
-fs::path CostumeArt::dir_;
+std::unique_ptr<TempDir> CostumeArt::dir_;
 std::vector<std::string> CostumeArt::errors_;
 
 }  // namespace
@@ -141,13 +114,8 @@ TEST(CostumeLayout, ReferencePuppetsKeepTheirAnchorsAndPositions) {
         {17, 1, "hand_l2.png", -0.36, 0.57, 401, 507}, {13, 1, "hat.png", 0.5, 0, 133, 150},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.theme) + "/" + std::to_string(r.member) + " " + r.file);
-        const rig::Part* part = rig::puppet(r.theme, r.member)->part(r.file);
-        ASSERT_NE(part, nullptr);
-        EXPECT_DOUBLE_EQ(part->box.anchor.x, r.ax);
-        EXPECT_DOUBLE_EQ(part->box.anchor.y, r.ay);
-        EXPECT_DOUBLE_EQ(part->box.position.x, r.x);
-        EXPECT_DOUBLE_EQ(part->box.position.y, r.y);
+        SCOPED_TRACE(std::to_string(r.theme) + "/" + std::to_string(r.member));
+        expectBox(*rig::puppet(r.theme, r.member), r.file, r.ax, r.ay, r.x, r.y);
     }
 }
 
@@ -245,32 +213,31 @@ TEST_F(CostumeArt, EveryPictureIsWholeAtItsBoxSize) {
                 ASSERT_NE(pic, nullptr);
                 EXPECT_EQ(pic->width(), int(std::lround(part->box.size.width)));
                 EXPECT_EQ(pic->height(), int(std::lround(part->box.size.height)));
-                EXPECT_FALSE(touchesEdge(*pic));
-                EXPECT_FALSE(bounds(*pic).empty());
+                EXPECT_FALSE(touchesEdge(*pic, 8));
+                EXPECT_FALSE(bounds(Alpha(*pic), 8).empty());
             }
             const auto finger = picture(themes::fingerPicture(t, m));
             ASSERT_NE(finger, nullptr) << themes::fingerPicture(t, m);
             EXPECT_EQ(finger->width(), costume::kFingerWidth);
             EXPECT_EQ(finger->height(), costume::kFingerHeight);
-            EXPECT_FALSE(touchesEdge(*finger)) << themes::fingerPicture(t, m);
+            EXPECT_FALSE(touchesEdge(*finger, 8)) << themes::fingerPicture(t, m);
         }
 }
 
 TEST_F(CostumeArt, FiguresStandOnTheFloorAtTheirMembersHeights) {
-    const double target[5] = {950, 880, 800, 760, 600};
     for (int t : drawnThemes())
         for (int m = 0; m < themes::kMemberCount; ++m) {
             const rig::Puppet& p = *rig::puppet(t, m);
             SCOPED_TRACE(p.folder());
-            const Bounds b = bounds(*composed(p), 128);
+            const Bounds b = bounds(Alpha(*composed(p)), 128);
             ASSERT_FALSE(b.empty());
             EXPECT_LE(b.y0, 14);                      // on the floor
-            EXPECT_NEAR(b.y1, target[m], 70);         // at the member's height
+            EXPECT_NEAR(b.y1, kMemberHeights[m], 70);         // at the member's height
             EXPECT_LT(b.y1, int(p.size.height) - 2);  // inside the container
             EXPECT_GT(b.x0, 2);
             EXPECT_LT(b.x1, int(p.size.width) - 2);
             // Standing in the middle: the legs and feet (props in the hands may reach out).
-            const Bounds feet = bounds(*composed(p), 128, int(p.size.height * 0.14));
+            const Bounds feet = bounds(Alpha(*composed(p)), 128, int(p.size.height * 0.14));
             EXPECT_NEAR((feet.x0 + feet.x1) / 2.0, 350, 25);
         }
 }
@@ -315,8 +282,8 @@ TEST_F(CostumeArt, HostFiguresStandInTheirPicturesWithEyesOfOneSize) {
             ASSERT_NE(pic, nullptr);
             EXPECT_EQ(pic->width(), h.w);
             EXPECT_EQ(pic->height(), h.h);
-            EXPECT_FALSE(touchesEdge(*pic));
-            const Bounds b = bounds(*pic, 128);
+            EXPECT_FALSE(touchesEdge(*pic, 8));
+            const Bounds b = bounds(Alpha(*pic), 128);
             EXPECT_LE(b.y0, 12);            // standing on the bottom of the picture
             EXPECT_GE(b.y1, h.h - 20);      // filling it
         }
@@ -327,7 +294,7 @@ TEST_F(CostumeArt, HostFiguresStandInTheirPicturesWithEyesOfOneSize) {
             ASSERT_NE(pic, nullptr) << e;
             EXPECT_EQ(pic->width(), first->width()) << e;
             EXPECT_EQ(pic->height(), first->height()) << e;
-            EXPECT_FALSE(touchesEdge(*pic)) << e;
+            EXPECT_FALSE(touchesEdge(*pic, 8)) << e;
         }
     }
 }

@@ -5,8 +5,6 @@
 // the game loads at its box's size, and the finger pictures are whole finger puppets of one size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -22,10 +20,13 @@
 #include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "framework/registry.h"
+#include "puppet_art_support.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
 using namespace artgen::special;
+using namespace puppetart;
 
 namespace {
 
@@ -53,38 +54,6 @@ std::unique_ptr<Canvas> render(const rig::PartBox& box, const Draw& draw) {
     cairo_translate(c->cr(), -(box.position.x - box.anchor.x * w), -(box.position.y - box.anchor.y * h));
     draw(*c);
     return c;
-}
-
-// A picture's alpha, read once, rows bottom-up like the canvas's y.
-struct Alpha {
-    int w, h;
-    std::vector<unsigned char> a;
-    explicit Alpha(const Canvas& c) : w(c.width()), h(c.height()), a(std::size_t(w) * h) {
-        cairo_surface_flush(c.surface());
-        const unsigned char* data = cairo_image_surface_get_data(c.surface());
-        const int stride = cairo_image_surface_get_stride(c.surface());
-        for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + (h - 1 - y) * stride);
-            for (int x = 0; x < w; ++x) a[std::size_t(y) * w + x] = row[x] >> 24;
-        }
-    }
-    int at(int x, int y) const { return a[std::size_t(y) * w + x]; }
-};
-
-struct Bounds {
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // pixels with any alpha, inclusive
-    bool empty() const { return x1 < 0; }
-};
-Bounds bounds(const Canvas& c, int threshold = 0) {
-    const Alpha alpha(c);
-    Bounds b;
-    for (int y = 0; y < alpha.h; ++y)
-        for (int x = 0; x < alpha.w; ++x)
-            if (alpha.at(x, y) > threshold) {
-                b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-                b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
-            }
-    return b;
 }
 
 // Straight RGB 0..1 of a pixel (bottom-left origin, like alphaAt).
@@ -116,35 +85,6 @@ int countPixels(const Canvas& c, const std::function<bool(const Rgb&)>& is) {
 bool eyeWhite(const Rgb& p) { return p.a > 0.9 && p.r > 0.93 && p.g > 0.93 && p.b > 0.93; }
 bool mouthRed(const Rgb& p) { return p.a > 0.9 && p.r > 0.5 && p.g < 0.45 && p.b < 0.55 && p.r > p.g + 0.25; }
 
-// A pose: every rotation, offset and scale of the rig's motions at one of their extremes.
-enum class Pose { Rest, First, Second };
-struct Placement {
-    double degrees = 0;
-    eng::Vec2 offset;
-    Vec scale{1, 1};
-};
-Placement placement(const rig::Part& part, Pose pose) {
-    Placement p;
-    if (pose == Pose::Rest) return p;
-    const bool first = pose == Pose::First;
-    for (const rig::Motion& m : part.motions) {
-        switch (m.kind) {
-        case rig::MotionKind::Nod: p.degrees += first ? 10 : -10; break;
-        case rig::MotionKind::Sway: p.degrees += first ? -10 : 10; break;
-        case rig::MotionKind::Swing:
-        case rig::MotionKind::EasedSwing:
-        case rig::MotionKind::ReverseEasedSwing:
-        case rig::MotionKind::PausedSwing: p.degrees += first ? m.angle : 0; break;
-        case rig::MotionKind::Bob: p.offset += eng::Vec2{0, first ? 10.0 : 0.0}; break;
-        case rig::MotionKind::Squash:
-            if (first) p.scale = {m.sx, m.sy};
-            break;
-        default: break;
-        }
-    }
-    return p;
-}
-
 // Every part's base picture, as the generator makes it, in drawing order.
 std::vector<std::unique_ptr<Canvas>> partPictures(const rig::Puppet& puppet, const ArtPuppet& art) {
     std::vector<std::unique_ptr<Canvas>> pictures;
@@ -161,45 +101,10 @@ std::unique_ptr<Canvas> compose(const rig::Puppet& puppet, const std::vector<std
     for (std::size_t i = 0; i < puppet.parts.size(); ++i) {
         const rig::Part& part = puppet.parts[i];
         if (!pictures[i]) continue;
-        const Placement p = placement(part, pose);
-        placePicture(*c, *pictures[i], {part.box.position.x + p.offset.x, part.box.position.y + p.offset.y},
-                     {part.box.anchor.x, part.box.anchor.y}, p.scale, p.degrees);
+        placePart(*c, part, *pictures[i], pose);
     }
     return c;
 }
-
-// Pieces of the silhouette bigger than a few specks, counting 8-connected opaque pixels.
-int pieces(const Canvas& c) {
-    const Alpha alpha(c);
-    const int w = alpha.w, h = alpha.h;
-    std::vector<char> seen(std::size_t(w) * h, 0);
-    for (std::size_t i = 0; i < seen.size(); ++i) seen[i] = alpha.a[i] < 128;  // not opaque: never part of a piece
-    std::vector<int> stack;
-    int count = 0;
-    for (int start = 0; start < w * h; ++start) {
-        if (seen[start]) continue;
-        int size = 0;
-        stack.push_back(start);
-        seen[start] = 1;
-        while (!stack.empty()) {
-            const int i = stack.back();
-            stack.pop_back();
-            ++size;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = i % w + dx, y = i / w + dy;
-                    if (x < 0 || y < 0 || x >= w || y >= h) continue;
-                    const int j = y * w + x;
-                    if (!seen[j]) seen[j] = 1, stack.push_back(j);
-                }
-        }
-        count += size > 40;
-    }
-    return count;
-}
-
-// Member heights in a 1000-point container: daddy tallest down to the baby.
-constexpr double kHeights[] = {950, 880, 800, 760, 600};
 
 }  // namespace
 
@@ -222,7 +127,7 @@ TEST(SpecialPuppets, EveryPartHasABoxThatHoldsItsArtWholeAndFitsIt) {
                 const ArtPicture* p = pictureOf(*a, f);
                 ASSERT_NE(p, nullptr) << "no art for frame " << f;
                 const auto pic = render(part.box, p->draw);
-                const Bounds b = bounds(*pic);
+                const Bounds b = bounds(Alpha(*pic));
                 ASSERT_FALSE(b.empty()) << f << " is blank";
                 // Whole: clear of every edge, so nothing is cut off.
                 EXPECT_GE(b.x0, 1) << f;
@@ -253,16 +158,16 @@ TEST(SpecialPuppets, StandOnTheFloorAtTheirMembersHeightsAndStayInOnePieceWhileM
         const double scale = puppet.size.height / 1000;
         const auto pictures = partPictures(puppet, art);
         const auto rest = compose(puppet, pictures, Pose::Rest);
-        const Bounds b = bounds(*rest, 128);
+        const Bounds b = bounds(Alpha(*rest), 128);
         ASSERT_FALSE(b.empty());
         EXPECT_LE(b.y0, 16 * scale) << "the puppet floats above its floor";
-        EXPECT_NEAR(b.y1 + 1 - b.y0, kHeights[member] * scale, 0.07 * kHeights[member] * scale);
+        EXPECT_NEAR(b.y1 + 1 - b.y0, kMemberHeights[member] * scale, 0.07 * kMemberHeights[member] * scale);
         EXPECT_NEAR((b.x0 + b.x1 + 1) / 2.0, puppet.size.width / 2, 30) << "off centre";
         EXPECT_GE(b.x0, 0);
         EXPECT_LE(b.x1, puppet.size.width - 1);
-        EXPECT_EQ(pieces(*rest), 1) << "at rest a part stands apart";
+        EXPECT_EQ(pieces(Alpha(*rest)), 1) << "at rest a part stands apart";
         for (Pose pose : {Pose::First, Pose::Second})
-            EXPECT_EQ(pieces(*compose(puppet, pictures, pose)), 1) << "pose " << int(pose) << ": a part comes loose";
+            EXPECT_EQ(pieces(Alpha(*compose(puppet, pictures, pose))), 1) << "pose " << int(pose) << ": a part comes loose";
     });
 }
 
@@ -299,7 +204,7 @@ TEST(SpecialPuppets, FingerPicturesAreWholeFingerPuppetsOfOneSize) {
         ASSERT_TRUE(art.finger);
         Canvas c(kFingerWidth, kFingerHeight);
         art.finger(c);
-        const Bounds b = bounds(c);
+        const Bounds b = bounds(Alpha(c));
         ASSERT_FALSE(b.empty());
         EXPECT_GE(b.x0, 1);
         EXPECT_GE(b.y0, 1);
@@ -314,7 +219,8 @@ TEST(SpecialPuppets, FingerPicturesAreWholeFingerPuppetsOfOneSize) {
 }
 
 TEST(SpecialPuppets, ThePackHoldsEveryPictureTheGameLoadsAtItsBoxSize) {
-    const fs::path dir = fs::temp_directory_path() / ("mobbity-special-" + std::to_string(::getpid()));
+    const TempDir pack{"special"};
+    const fs::path& dir = pack.path;
     for (int theme : kSpecialThemes) {
         SCOPED_TRACE(themes::kFolders[theme]);
         fs::remove_all(dir);
@@ -341,6 +247,4 @@ TEST(SpecialPuppets, ThePackHoldsEveryPictureTheGameLoadsAtItsBoxSize) {
             EXPECT_TRUE(fs::exists(dir / themes::fingerPicture(theme, member)));
         }
     }
-    fs::remove_all(dir);
-    fs::remove(manifestPath(dir));
 }

@@ -2,6 +2,7 @@
 // for what every puppet must satisfy, and the motion rules that catch real faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "characters/Themes.h"
 #include "engine/core/scene.h"
 #include "engine/core/stage.h"
+#include "qa/dump.h"
 
 using namespace eng;
 
@@ -55,6 +57,29 @@ TEST_F(Puppets, OutOfRangeMembersAndThemesGiveABareContainer) {
     EXPECT_GT(generator.getCharacter(0)->getChildrenCount(), 0u);
     GlobalVar::IDX_FINGER[2] = -1;
     EXPECT_EQ(generator.getCharacter(2)->getChildrenCount(), 0u);
+    struct Case {
+        int theme, member;
+    };
+    for (const Case& c : {Case{31, 0}, Case{-1, 0}, Case{0, 5}, Case{0, -1}, Case{100, 100}}) {
+        for (const SpritePtr& p : {generator.puppet(c.theme, c.member), generator.fingerPuppet(c.theme, c.member)}) {
+            EXPECT_EQ(p->getContentSize(), Size(0, 0)) << c.theme << " " << c.member;
+            EXPECT_EQ(p->getChildrenCount(), 0u);
+            EXPECT_FALSE(p->hasPicture());
+        }
+    }
+}
+
+TEST_F(Puppets, APuppetOfAnyThemeIsTheFamilysPuppetInItAndLeavesTheFamilyAlone) {
+    forEach([&](int t, int m) {
+        SCOPED_TRACE(std::string(themes::kFolders[t]) + " " + themes::kMemberNames[m]);
+        const nlohmann::json family = qa::dumpNode(*build(t, m));
+        // The family wears another theme meanwhile: the builder neither reads nor changes it.
+        const int other = (t + 1) % themes::kThemeCount;
+        std::fill(GlobalVar::IDX_FINGER, GlobalVar::IDX_FINGER + 5, other);
+        EXPECT_EQ(qa::dumpNode(*generator.puppet(t, m)), family);
+        EXPECT_EQ(picture(generator.fingerPuppet(t, m).get()), themes::fingerPicture(t, m));
+        for (int i = 0; i < themes::kMemberCount; ++i) EXPECT_EQ(GlobalVar::IDX_FINGER[i], other);
+    });
 }
 
 TEST_F(Puppets, EveryPuppetHasItsSizeTagsAndPicturesFromItsOwnFolder) {

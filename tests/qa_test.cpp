@@ -11,6 +11,7 @@
 #include "app/GameHooks.h"
 #include "qa/command_line.h"
 #include "qa/script.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +19,9 @@ namespace {
 
 class QaRun : public ::testing::Test {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "mobbity-qa-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    const TempDir tmp{"qa"};
+    const fs::path dir = tmp.path;
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;

@@ -17,6 +17,7 @@
 
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/texture.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -28,19 +29,6 @@ using eng::Rect;
 using eng::SdlRenderer;
 using eng::TextureCache;
 using eng::Vec2;
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/mobbity-render-XXXXXX";
-        if (const char* p = mkdtemp(tmpl)) path = p;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
 
 struct Rgba {
     uint8_t r, g, b, a;
@@ -79,7 +67,7 @@ void writeBrokenPng(const TempDir& tmp, const std::string& file, int w, int h) {
 // Picture files ---------------------------------------------------------------------------------------
 
 TEST(PictureFiles, SizeComesFromThePngHeaderOrFromDecodingOtherFormats) {
-    TempDir tmp;
+    TempDir tmp{"render"};
     writePicture(tmp / "ok.png", 37, 21, std::vector<Rgba>(37 * 21, Rgba{9, 9, 9, 255}));
     writeBrokenPng(tmp, tmp / "header only.png", 640, 480);
     writePicture(tmp / "picture.bmp", 5, 3, std::vector<Rgba>(15, Rgba{200, 0, 0, 255}), true);
@@ -110,7 +98,7 @@ TEST(PictureFiles, SizeComesFromThePngHeaderOrFromDecodingOtherFormats) {
 }
 
 TEST(PictureFiles, DecodingGivesStraightRgbaRowsTopToBottom) {
-    TempDir tmp;
+    TempDir tmp{"render"};
     const std::vector<Rgba> px = {{255, 0, 0, 255},   {0, 255, 0, 255}, {0, 0, 255, 255},
                                   {10, 20, 30, 128}, {0, 0, 0, 0},     {255, 255, 255, 1}};
     writePicture(tmp / "p.png", 3, 2, px);
@@ -135,7 +123,7 @@ protected:
     TextureCacheTest() : cache(tmp.path) {
         cache.setMissingHandler([this](const std::string& p) { reported.push_back(p); });
     }
-    TempDir tmp;
+    TempDir tmp{"render"};
     TextureCache cache;
     std::vector<std::string> reported;
 };
@@ -148,7 +136,7 @@ TEST_F(TextureCacheTest, PathWithSpaceAndApostropheIsReadOnceAndShared) {
     EXPECT_EQ(t->width, 40);
     EXPECT_EQ(t->height, 30);
     EXPECT_EQ(t->path, path);
-    EXPECT_EQ(t->filePath, tmp.path + "/" + path);
+    EXPECT_EQ(t->filePath, tmp / path);
     // The disk is not asked again: the file going away changes nothing.
     fs::remove(tmp / path);
     EXPECT_EQ(cache.get(path), t);
@@ -263,7 +251,7 @@ protected:
 
     // Declared first so that it goes last: the renderer's window and textures before the video system.
     std::unique_ptr<eng::SdlVideo> video;
-    TempDir tmp;
+    TempDir tmp{"render"};
     TextureCache cache;
     std::vector<std::string> reported;
     std::unique_ptr<SdlRenderer> renderer;

@@ -13,24 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/settings_store.h"
+#include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/mobbity-settings-XXXXXX";
-        const char* p = mkdtemp(tmpl);
-        if (p) path = p;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
-};
 
 std::vector<std::string> listDir(const std::string& dir) {
     std::vector<std::string> names;
@@ -47,7 +34,7 @@ std::string readFile(const std::string& file) {
 }
 
 TEST(SettingsStore, FreshNestedFolderIsCreatedAndReadsDefaults) {
-    TempDir tmp;
+    TempDir tmp{"settings"};
     const std::string dir = tmp / "a/b/data";
     eng::SettingsStore store(dir);
     EXPECT_TRUE(fs::is_directory(dir));
@@ -58,7 +45,7 @@ TEST(SettingsStore, FreshNestedFolderIsCreatedAndReadsDefaults) {
 }
 
 TEST(SettingsStore, ValuesSurviveIntoTheNextStoreAndNothingIsLeftBehind) {
-    TempDir tmp;
+    TempDir tmp{"settings"};
     std::vector<std::pair<std::string, bool>> observed;
     {
         eng::SettingsStore store(tmp.path);
@@ -80,7 +67,7 @@ TEST(SettingsStore, ValuesSurviveIntoTheNextStoreAndNothingIsLeftBehind) {
 }
 
 TEST(SettingsStore, KeysTheGameDoesNotKnowAreKept) {
-    TempDir tmp;
+    TempDir tmp{"settings"};
     std::ofstream(tmp / "settings.json") << R"({"sound": true, "future": false, "count": 3})";
     {
         eng::SettingsStore store(tmp.path);
@@ -109,7 +96,7 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsReplacedByTheNextWrite) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir tmp;
+        TempDir tmp{"settings"};
         const std::string file = tmp / "settings.json";
         c.damage(file);
         {
@@ -127,7 +114,7 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsReplacedByTheNextWrite) {
 }
 
 TEST(SettingsStore, TemporariesOfAnInterruptedWriteAreCleanedUp) {
-    TempDir tmp;
+    TempDir tmp{"settings"};
     std::ofstream(tmp / "settings.json") << R"({"sound": false})";
     std::ofstream(tmp / "settings.json.Ab3xQz") << R"({"sound": tr)";
     std::ofstream(tmp / "notes.txt") << "not ours";
@@ -137,7 +124,7 @@ TEST(SettingsStore, TemporariesOfAnInterruptedWriteAreCleanedUp) {
 }
 
 TEST(SettingsStore, FailedWriteKeepsTheValueInMemory) {
-    TempDir tmp;
+    TempDir tmp{"settings"};
     const std::string dir = tmp / "data";
     eng::SettingsStore store(dir);
     // The data folder turns into a file: nothing can be written inside it.
@@ -152,7 +139,7 @@ TEST(SettingsStore, FailedWriteKeepsTheValueInMemory) {
 }
 
 TEST(SettingsStore, DefaultFolderIsTheUsersDataFolder) {
-    TempDir tmp;
+    TempDir tmp{"settings"};
     const char* old = getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", tmp.path.c_str(), 1);
@@ -161,7 +148,7 @@ TEST(SettingsStore, DefaultFolderIsTheUsersDataFolder) {
     else unsetenv("XDG_DATA_HOME");
 
     ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(dir.rfind(tmp.path, 0), 0u) << dir;
+    EXPECT_EQ(dir.rfind(tmp.path.string(), 0), 0u) << dir;
     EXPECT_NE(dir.find("mobbity"), std::string::npos) << dir;
     EXPECT_TRUE(fs::is_directory(dir));
 }

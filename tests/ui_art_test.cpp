@@ -4,8 +4,6 @@
 // cards fit their cells, and the gate's font is the house font itself.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +21,7 @@
 #include "draw/text.h"
 #include "framework/registry.h"
 #include "scenes/layouts/MenuLayout.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using artgen::Canvas;
@@ -82,19 +81,15 @@ Rgb colourAt(const Canvas& c, int x, int y) {
 class UiArt : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = fs::temp_directory_path() / ("mobbity-ui-art-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
+        dir_ = std::make_unique<TempDir>("ui-art");
         for (const char* prefix : {"img/ui/", "img/lock/", "img/exit/"}) {
-            const auto report = artgen::run(artgen::allAssets(), dir_, artgen::RunOptions{0, prefix, true});
+            const auto report = artgen::run(artgen::allAssets(), dir_->path, artgen::RunOptions{0, prefix, true});
             for (const auto& e : report.errors) ADD_FAILURE() << e;
         }
     }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    static void TearDownTestSuite() { dir_.reset(); }
     static std::unique_ptr<Canvas> picture(const std::string& path) {
-        const auto bytes = readFile(dir_ / path);
+        const auto bytes = readFile(dir_->path / path);
         if (bytes.empty()) throw std::runtime_error("missing " + path);
         return Canvas::fromPng(bytes);
     }
@@ -103,9 +98,9 @@ protected:
         const auto c = picture(path);
         return onScreen(*c, visibleBox(*c), at, scale);
     }
-    static fs::path dir_;
+    static std::unique_ptr<TempDir> dir_;
 };
-fs::path UiArt::dir_;
+std::unique_ptr<TempDir> UiArt::dir_;
 
 }  // namespace
 
@@ -275,7 +270,7 @@ TEST_F(UiArt, GameCardsAreRoundedCardsThatFitTheirCellsEachInItsOwnColour) {
 }
 
 TEST_F(UiArt, GateFontIsTheHouseFontByteForByte) {
-    const auto font = readFile(dir_ / common::kLabelFont);
+    const auto font = readFile(dir_->path / common::kLabelFont);
     ASSERT_FALSE(font.empty());
     EXPECT_EQ(font, readFile(artgen::houseFontFile()));
 }

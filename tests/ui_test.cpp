@@ -26,6 +26,7 @@
 #include "engine/ui/table_view.h"
 #include "engine/ui/toggle_button.h"
 #include "qa/dump.h"
+#include "temp_dir.h"
 
 using namespace eng;
 
@@ -603,21 +604,9 @@ TEST(Clipping, ATableClipsToItsViewRectangleInDesignSpace) {
 
 // A real frame ---------------------------------------------------------------------------------------
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char tmpl[] = "/tmp/mobbity-ui-XXXXXX";
-        if (const char* p = mkdtemp(tmpl)) path = p;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
-
 // A screenshot, also copied to $MOBBITY_SHOTS_DIR when that is set, for a person to look at.
 Image screenshot(SdlRenderer& r, const TempDir& tmp, const std::string& name) {
-    const std::string file = tmp.path + "/" + name;
+    const std::string file = tmp / name;
     if (!r.saveScreenshot(file)) return {};
     if (const char* dir = std::getenv("MOBBITY_SHOTS_DIR")) {
         std::error_code ec;
@@ -644,7 +633,7 @@ struct Rgb {
 }
 
 TEST(TableFrame, AClippedTableDrawsOnlyInsideItsView) {
-    TempDir tmp;
+    TempDir tmp{"ui"};
     SdlVideo video;
     if (!video.ok()) GTEST_SKIP() << "no video: " << SDL_GetError();
     TextureCache cache(tmp.path);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
 
 namespace rig {
@@ -30,7 +31,7 @@ using eng::Vec2;
 constexpr double kMid = 350;
 
 enum Theme { Panda = 2, Cat = 3, Bear = 4, Pig = 5, Tiger = 6, Monkey = 7 };
-enum Member { Daddy, Mommy, Brother, Sister, Baby };
+using namespace themes::members;
 
 // A guide: the rectangle centred on `c` with half sizes rx, ry (the bounding box of an oval shape).
 struct Guide {
@@ -182,7 +183,7 @@ Figure layFigure(int theme, int member, bool scaleToHeight = true) {
     g["body"] = {{kMid, b.bodyBottom + b.bodyRy}, b.bodyRx, b.bodyRy};
     g["belly"] = {{kMid, b.bodyBottom + b.bodyRy * 0.82}, b.bodyRx * 0.64, b.bodyRy * 0.62};
     f.neck = {kMid, bodyTop - 100};
-    if (member == Daddy) g["bowtie"] = {{kMid, f.neck.y - 32}, 52, 27};
+    if (member == DADDY) g["bowtie"] = {{kMid, f.neck.y - 32}, 52, 27};
 
     // Arms hang from shoulders inside the body, the paws just out from its sides.
     f.shoulderR = {kMid - b.bodyRx * 0.34, f.neck.y + 5};
@@ -216,7 +217,7 @@ Figure layFigure(int theme, int member, bool scaleToHeight = true) {
 
     g["eye_r"] = {on(-h.eyeDx, h.eyeY), b.eyeRx, b.eyeRy};
     g["eye_l"] = mirrored(g["eye_r"], kMid);
-    if (member == Mommy) {
+    if (member == MOMMY) {
         // Lashes fan out from the eyes' outer top corners.
         const Guide& e = g["eye_r"];
         g["lash_r"] = {{e.c.x - e.rx * 0.9, e.c.y + e.ry * 0.8}, e.rx * 0.5, e.ry * 0.5};
@@ -226,14 +227,14 @@ Figure layFigure(int theme, int member, bool scaleToHeight = true) {
 
     // The member's accessory on the head (daddy wears his bow tie on the body).
     switch (member) {
-        case Mommy: {
+        case MOMMY: {
             const Vec2 c = h.ears == Ears::Side ? on(0.7, 0.62) : on(0.8, 0.56);
             g["flower"] = {c, 0.18 * rx, 0.18 * rx};
             break;
         }
-        case Brother: g["cap"] = {on(0.06, 0.9), 0.5 * rx, 0.24 * ry}; break;
-        case Sister: g["bow"] = {on(-0.4, 0.88), 0.34 * rx, 0.2 * ry}; break;
-        case Baby: {
+        case BROTHER: g["cap"] = {on(0.06, 0.9), 0.5 * rx, 0.24 * ry}; break;
+        case SISTER: g["bow"] = {on(-0.4, 0.88), 0.34 * rx, 0.2 * ry}; break;
+        case BABY: {
             g["curl"] = {on(0.03, 1.08), 0.12 * rx, 0.12 * rx};
             // The pacifier over the mouth.
             const Guide& m = g["mouth"];
@@ -246,7 +247,7 @@ Figure layFigure(int theme, int member, bool scaleToHeight = true) {
     // The tail's root sits low on the body's left side (screen right).
     if (h.tail != Tail::None) {
         f.tailRoot = {kMid + b.bodyRx * 0.47, b.hipY + 32};
-        const double k = b.bodyRy / kBuild[Daddy].bodyRy;
+        const double k = b.bodyRy / kBuild[DADDY].bodyRy;
         int i = 0;
         for (const Joint& j : tailJoints(h.tail))
             g["tail" + std::to_string(i++)] = {{f.tailRoot.x + j.dx * k, f.tailRoot.y + j.dy * k}, j.r, j.r};
@@ -255,7 +256,7 @@ Figure layFigure(int theme, int member, bool scaleToHeight = true) {
     // The tiger baby's pacifier squashes while it nods: the head nods about the pacifier, so that
     // the pacifier squashed about its own centre stays on the mouth. Everyone else nods about the
     // neck (the bobbing pacifiers move with the head and only slide up and down on the mouth).
-    if (member == Baby && theme == Tiger) f.neck = g["pacifier"].c;
+    if (member == BABY && theme == Tiger) f.neck = g["pacifier"].c;
 
     if (scaleToHeight) scaleFigure(f, b.top / std::max(skull.y1(), g["ear_r"].y1()));
     return f;
@@ -264,7 +265,7 @@ Figure layFigure(int theme, int member, bool scaleToHeight = true) {
 // The cat daddy: the reference puppet's pivots, with his head 7 points left of the middle where
 // his neck pivot is.
 Figure catDaddy() {
-    Figure f = layFigure(Cat, Daddy, false);
+    Figure f = layFigure(Cat, DADDY, false);
     for (const char* n : {"skull", "ear_r", "ear_l", "muzzle", "eye_r", "eye_l", "mouth"})
         f.g[n].c.x -= 7;
     f.neck = {343, 445};
@@ -277,7 +278,7 @@ Figure catDaddy() {
     return f;
 }
 
-Figure figure(int theme, int member) { return theme == Cat && member == Daddy ? catDaddy() : layFigure(theme, member); }
+Figure figure(int theme, int member) { return theme == Cat && member == DADDY ? catDaddy() : layFigure(theme, member); }
 
 // ---------------------------------------------------------------------------------------------
 // Boxes
@@ -347,8 +348,8 @@ struct PartPlan {
 
 std::string eyesFile(int theme, int member) {
     if (theme == Cat) return "eye3.png";
-    if (theme == Bear && (member == Mommy || member == Sister)) return "eye2.png";
-    if (theme == Bear && member == Baby) return "eye3.png";
+    if (theme == Bear && (member == MOMMY || member == SISTER)) return "eye2.png";
+    if (theme == Bear && member == BABY) return "eye3.png";
     return "eye1.png";
 }
 
@@ -368,7 +369,7 @@ std::vector<PartPlan> partPlans(int theme, int member, const Figure& f) {
     plans.push_back({"body.png", {"body", "belly", "bowtie"}, PartPlan::Centre});
     plans.push_back({"head.png", {"skull", "ear_r", "ear_l", "muzzle", "flower", "cap", "bow", "curl"}, head});
     plans.push_back({eyesFile(theme, member), {"eye_r", "eye_l", "lash_r", "lash_l"}, head, 5});
-    if (member != Baby) {
+    if (member != BABY) {
         plans.push_back({"mouth1.png", {"mouth"}, head});
         return plans;
     }
@@ -393,7 +394,7 @@ std::vector<PartPlan> partPlans(int theme, int member, const Figure& f) {
     return plans;
 }
 
-bool ours(int theme, int member) { return theme >= Panda && theme <= Monkey && member >= Daddy && member <= Baby; }
+bool ours(int theme, int member) { return theme >= Panda && theme <= Monkey && member >= DADDY && member <= BABY; }
 
 }  // namespace
 
@@ -423,7 +424,7 @@ Boxes animalBoxesA(int theme, int member) {
             if (it != f.g.end()) e.add(it->second, plan.margin);
         }
         const Fixed* fixed = nullptr;
-        if (theme == Cat && member == Daddy)
+        if (theme == Cat && member == DADDY)
             for (const Fixed& row : kCatDaddy)
                 if (plan.file == row.file) fixed = &row;
         if (fixed) {

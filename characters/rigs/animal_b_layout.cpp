@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
 
 namespace rig {
@@ -28,7 +29,7 @@ constexpr double kMid = 350;
 constexpr double kMargin = 12;
 
 enum Theme { Rabbit = 8, Dog = 9, Horse = 10, Elephant = 11, Owl = 12, Koala = 14 };
-enum Member { Daddy, Mommy, Brother, Sister, Baby };
+using namespace themes::members;
 
 struct Rect {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -250,7 +251,7 @@ eng::Vec2 layBody(Skeleton& s, const BodyPlan& p) {
 
     const eng::Vec2 n{kMid, neck};
     s.add("junction", {kMid, neck, kMid, neck}, n);
-    if (s.member() == Daddy) s.add("bowtie", centred(kMid, neck - 44, 132, 66));
+    if (s.member() == DADDY) s.add("bowtie", centred(kMid, neck - 44, 132, 66));
     // Dogs wear a collar (daddy his bow tie instead), low enough to show under the chin.
     else if (s.theme() == Dog) s.add("collar", centred(kMid, neck - 40 * b.body, 2 * hw, 34 * b.limb));
     return n;
@@ -264,16 +265,16 @@ eng::Vec2 layBody(Skeleton& s, const BodyPlan& p) {
 // the accessory sits; `side` moves the flower and bow toward the ears.
 void accessories(Skeleton& s, const Face& f, double top = 0.9, double side = 0.6) {
     switch (s.member()) {
-        case Mommy:
+        case MOMMY:
             s.add("flower", centred(f.x(side + 0.08), f.y(top - 0.12), 0.56 * f.rx, 0.56 * f.rx));
             break;
-        case Brother:
+        case BROTHER:
             s.add("cap", centred(f.cx + 0.08 * f.rx, f.y(top) + 0.05 * f.ry, 1.25 * f.rx, 0.5 * f.ry));
             break;
-        case Sister:
+        case SISTER:
             s.add("bow", centred(f.x(-side), f.y(top - 0.02), 0.78 * f.rx, 0.44 * f.ry));
             break;
-        case Baby:
+        case BABY:
             s.add("curl", centred(f.cx, f.y(top) + 0.2 * f.ry, 0.3 * f.rx, 0.36 * f.ry));
             break;
         default:
@@ -284,7 +285,7 @@ void accessories(Skeleton& s, const Face& f, double top = 0.9, double side = 0.6
 // Two eyes and a mouth on the face; `eyeR` in face widths, `eyeY` and `mouthY` in face heights.
 void features(Skeleton& s, const Face& f, double eyeDx, double eyeY, double eyeR, double mouthY,
               double mouthW, double mouthH) {
-    const double er = eyeR * f.rx * (s.member() == Baby ? 1.12 : 1.0);
+    const double er = eyeR * f.rx * (s.member() == BABY ? 1.12 : 1.0);
     const Rect right = centred(f.x(-eyeDx), f.y(eyeY), 1.8 * er, 2 * er);
     s.add("eye_r", right);
     s.add("eye_l", centred(f.x(eyeDx), f.y(eyeY), 1.8 * er, 2 * er));
@@ -294,16 +295,16 @@ void features(Skeleton& s, const Face& f, double eyeDx, double eyeY, double eyeR
 void rabbitHead(Skeleton& s, const Face& f) {
     s.add("face", centred(f.cx, f.cy, 2 * f.rx, 2 * f.ry));
     // Long ears standing up from the top of the head, leaning a little outward.
-    const double earW = 0.6 * f.rx, earH = (s.member() == Baby ? 1.45 : 1.75) * f.ry;
+    const double earW = 0.6 * f.rx, earH = (s.member() == BABY ? 1.45 : 1.75) * f.ry;
     const Rect ear = centred(f.x(-0.42), f.y(0.6) + earH / 2, earW, earH);
     s.add("ear_r", ear);
     s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
     s.add("muzzle", centred(f.cx, f.y(-0.36), 0.8 * f.rx, 0.52 * f.ry));
     features(s, f, 0.4, 0.16, 0.2, -0.54, 0.58, 0.44);
     accessories(s, f, 0.88, 0.46);
-    if (s.member() == Mommy) s.at("flower").r = centred(f.x(0.46), f.y(0.86), 0.5 * f.rx, 0.5 * f.rx);
+    if (s.member() == MOMMY) s.at("flower").r = centred(f.x(0.46), f.y(0.86), 0.5 * f.rx, 0.5 * f.rx);
     // The cap sits between the ears.
-    if (s.member() == Brother) s.at("cap").r = centred(f.x(0.04), f.y(1.0), 1.05 * f.rx, 0.46 * f.ry);
+    if (s.member() == BROTHER) s.at("cap").r = centred(f.x(0.04), f.y(1.0), 1.05 * f.rx, 0.46 * f.ry);
 }
 
 // Floppy ears hanging over the sides of the face, a white muzzle with a big nose, the mouth under
@@ -329,7 +330,7 @@ void horseHead(Skeleton& s, const Face& f) {
     s.add("mane", centred(f.cx, f.y(0.86), 0.86 * f.rx, 0.52 * f.ry));
     features(s, f, 0.44, 0.12, 0.2, -0.92, 0.64, 0.34);
     accessories(s, f, 0.96, 0.62);
-    if (s.member() == Sister) s.at("bow").r = centred(f.x(-0.5), f.y(0.98), 0.74 * f.rx, 0.42 * f.ry);
+    if (s.member() == SISTER) s.at("bow").r = centred(f.x(-0.5), f.y(0.98), 0.74 * f.rx, 0.42 * f.ry);
 }
 
 // A round head between two big ears; the trunk hangs from between the eyes over the mouth. The
@@ -341,7 +342,7 @@ void elephantHead(Skeleton& s, const Face& f) {
     s.add("ear_r", ear);
     s.add("ear_l", {2 * f.cx - ear.x1, ear.y0, 2 * f.cx - ear.x0, ear.y1});
     features(s, f, 0.44, 0.2, 0.18, -0.56, 0.5, 0.34);
-    const bool curlsLeft = s.member() == Mommy || s.member() == Sister;
+    const bool curlsLeft = s.member() == MOMMY || s.member() == SISTER;
     s.add("trunk", {f.x(curlsLeft ? -0.86 : -0.3), f.y(-1.62), f.x(1.14), f.y(0.36)}, {f.cx, f.y(0.02)});
     accessories(s, f, 0.92, 0.78);
 }
@@ -356,7 +357,7 @@ void owlHead(Skeleton& s, const Face& f) {
     s.add("disc", centred(f.cx, f.y(0.02), 1.62 * f.rx, 1.24 * f.ry));
     features(s, f, 0.4, 0.12, 0.27, -0.36, 0.34, 0.52);
     accessories(s, f, 0.92, 0.56);
-    if (s.member() == Brother) s.at("cap").r = centred(f.x(0.04), f.y(0.98), 0.95 * f.rx, 0.44 * f.ry);
+    if (s.member() == BROTHER) s.at("cap").r = centred(f.x(0.04), f.y(0.98), 0.95 * f.rx, 0.44 * f.ry);
 }
 
 // A wide face with big round fluffy ears high on its sides, a large dark nose, the mouth under it.
@@ -405,13 +406,13 @@ Skeleton skeleton(int theme, int member) {
     }
     // The pivot the head nods about: the neck, or a baby's mouth.
     eng::Vec2 pivot = neck;
-    if (member == Baby && (theme == Rabbit || theme == Dog || theme == Horse)) {
+    if (member == BABY && (theme == Rabbit || theme == Dog || theme == Horse)) {
         const Rect m = s.at("mouth").r;
         pivot = {std::round((m.x0 + m.x1) / 2), std::round((m.y0 + m.y1) / 2)};
         s.add("pacifier", centred(pivot.x, pivot.y, 0.74 * f.rx, 0.6 * f.ry));
     }
     // The koala baby's mouth swings on its top edge: the nod turns about the same hinge.
-    if (member == Baby && theme == Koala) {
+    if (member == BABY && theme == Koala) {
         const Rect m = s.at("mouth").r;
         pivot = {std::round((m.x0 + m.x1) / 2), std::round(m.y1 - 0.12 * m.h())};
     }
@@ -441,7 +442,7 @@ Boxes animalBoxesB(int theme, int member) {
     if (!ours(theme, member)) return out;
     const Skeleton s = skeleton(theme, member);
     const eng::Vec2 neck = s.at("neck").pivot;
-    const bool baby = member == Baby;
+    const bool baby = member == BABY;
     auto pivotOf = [&](const char* name) { return s.at(name).pivot; };
 
     if (s.has("tail")) {
@@ -458,7 +459,7 @@ Boxes animalBoxesB(int theme, int member) {
     const Rect head = s.cover({"face", "ear_r", "ear_l", "muzzle", "mane", "disc", "nose", "flower", "cap", "bow", "curl"});
     // Mommy's eyelashes reach past the eyes' landmarks.
     const Rect eyes = s.cover({"eye_r", "eye_l"});
-    const double lashes = member == Mommy ? 0.45 * s.at("eye_r").r.h() / 2 : 0;
+    const double lashes = member == MOMMY ? 0.45 * s.at("eye_r").r.h() / 2 : 0;
     switch (theme) {
         case Koala:
             out["head.png"] = partBox(head, &neck);
@@ -484,7 +485,7 @@ Boxes animalBoxesB(int theme, int member) {
             // Nothing nods: head, eyes and trunk keep their centres.
             out["head.png"] = partBox(head, nullptr);
             out["eye1.png"] = partBox(eyes, nullptr, lashes);
-            out[member == Mommy || member == Sister ? "trunk3.png" : "trunk1.png"] =
+            out[member == MOMMY || member == SISTER ? "trunk3.png" : "trunk1.png"] =
                 partBox(unite(s.at("trunk").r, s.at("mouth").r), nullptr);
             break;
         case Dog:

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
 
 namespace rig {
@@ -26,7 +27,7 @@ Boxes costumeSkeleton(int theme, int member);
 
 namespace {
 
-enum Member { Daddy, Mommy, Brother, Sister, Baby };
+using namespace themes::members;
 
 constexpr double kMid = 350;
 // Room round every drawn shape for the outline (about 7 px, half of it outside the shape), its
@@ -126,7 +127,7 @@ struct Grown {
 
 Grown daddy() {
     Grown g;
-    g.member = Daddy;
+    g.member = DADDY;
     g.face = {350, 748}, g.faceRx = 140, g.faceRy = 146;
     g.eye[0] = {298, 754}, g.eye[1] = {402, 754}, g.eyeR = 29;
     g.nose = {350, 718}, g.mouth = {347, 668}, g.mouthW = 62, g.mouthH = 40;
@@ -146,7 +147,7 @@ Grown daddy() {
 
 Grown mommy() {
     Grown g;
-    g.member = Mommy;
+    g.member = MOMMY;
     g.face = {350, 690}, g.faceRx = 128, g.faceRy = 134;
     g.eye[0] = {302, 696}, g.eye[1] = {398, 696}, g.eyeR = 28;
     g.nose = {350, 660}, g.mouth = {350, 624}, g.mouthW = 54, g.mouthH = 38;
@@ -168,7 +169,7 @@ Grown mommy() {
 
 Grown brother() {
     Grown g;
-    g.member = Brother;
+    g.member = BROTHER;
     g.face = {350, 612}, g.faceRx = 122, g.faceRy = 126;
     g.eye[0] = {305, 616}, g.eye[1] = {395, 616}, g.eyeR = 27;
     g.nose = {350, 584}, g.mouth = {350, 549}, g.mouthW = 52, g.mouthH = 36;
@@ -187,7 +188,7 @@ Grown brother() {
 
 Grown sister() {
     Grown g;
-    g.member = Sister;
+    g.member = SISTER;
     g.face = {350, 582}, g.faceRx = 120, g.faceRy = 124;
     g.eye[0] = {306, 586}, g.eye[1] = {394, 586}, g.eyeR = 27;
     g.nose = {350, 556}, g.mouth = {350, 521}, g.mouthW = 48, g.mouthH = 34;
@@ -221,13 +222,13 @@ V elbowFollowing(V pivot, double degrees, V delta) {
 
 // The arms of the themes where upper arm and forearm move apart.
 void humanArms(Grown& g) {
-    if (g.member == Daddy) {
+    if (g.member == DADDY) {
         // Hands folded on the tummy, elbows out. The forearms' shuttles follow the sway.
         Arm& r = g.arm[0];
         r.joint = {262, 600}, r.elbow = {205, 517}, r.hand = {290, 450};
         Arm& l = g.arm[1];
         l.joint = {438, 600}, l.elbow = {485, 512}, l.hand = {410, 450};
-    } else if (g.member == Mommy) {
+    } else if (g.member == MOMMY) {
         // Hands on the hips.
         Arm& r = g.arm[0];
         r.pivot = {291, 507};
@@ -237,7 +238,7 @@ void humanArms(Grown& g) {
         l.pivot = {401, 522};
         l.elbow = elbowFollowing(l.pivot, -8, {13, 16});
         l.joint = {432, 516}, l.hand = {428, 392};
-    } else if (g.member == Brother) {
+    } else if (g.member == BROTHER) {
         // Arms out and ready; the elbows sit where the forearms' shuttles follow the swings.
         Arm& r = g.arm[0];
         r.elbow = elbowFollowing(r.pivot, -10, {17, -14});
@@ -249,11 +250,11 @@ void humanArms(Grown& g) {
 }
 
 void cowboyArms(Grown& g) {
-    if (g.member == Mommy) {
+    if (g.member == MOMMY) {
         // Waving both hands; the forearms turn about the elbows, the upper arms stay.
         return;
     }
-    if (g.member == Brother) {
+    if (g.member == BROTHER) {
         // Swinging a lasso with his right hand, the left thumb in his belt. The forearms move to
         // fixed points as the upper arms turn; the elbows are where those moves follow the turns.
         Arm& r = g.arm[0];
@@ -279,8 +280,8 @@ void dress(int theme, Grown& g) {
     switch (theme) {
     case 13:  // cowboys: wide hats, a lasso
         cowboyArms(g);
-        if (m != Mommy) hatAbove(m == Daddy ? 92.0 : 80.0, g.faceRx + (m == Daddy ? 78.0 : 66.0), 0.30 * g.faceRy);
-        if (m == Mommy) {
+        if (m != MOMMY) hatAbove(m == DADDY ? 92.0 : 80.0, g.faceRx + (m == DADDY ? 78.0 : 66.0), 0.30 * g.faceRy);
+        if (m == MOMMY) {
             // Her hat is a part of its own, nested in the head, its brim low on the brow. The head's
             // picture ends 150 below the brim, so her face is a little rounder and her long hair
             // falls as a braid drawn with the body.
@@ -292,137 +293,137 @@ void dress(int theme, Grown& g) {
             g.braid = {g.face.x + 60, 470, g.face.x + 170, g.face.y + 10}, g.hasBraid = true;
             g.pieces.push_back({"hat.png", {brim.x - 196, brim.y + kMargin, brim.x + 196, brim.y + 168}, brim, true});
         }
-        if (m == Sister) g.skirt = {350 - 142, 190, 350 + 142, 338};
+        if (m == SISTER) g.skirt = {350 - 142, 190, 350 + 142, 338};
         break;
     case 15:  // Thai
-        if (m == Mommy) hatAbove(64, g.faceRx * 0.75, 0.5 * g.faceRy);  // her bun with jasmine
-        if (m == Mommy) {
+        if (m == MOMMY) hatAbove(64, g.faceRx * 0.75, 0.5 * g.faceRy);  // her bun with jasmine
+        if (m == MOMMY) {
             g.pieces.push_back({"back.png", {196, 180, 330, 572}, {}, false});
             g.skirt = {350 - 96, 60, 350 + 96, 404};
         }
-        if (m == Sister) g.skirt = {350 - 90, 120, 350 + 90, 338};
+        if (m == SISTER) g.skirt = {350 - 90, 120, 350 + 90, 338};
         break;
     case 16:  // India
-        if (m == Mommy) {
+        if (m == MOMMY) {
             g.skirt = {350 - 132, 44, 350 + 132, 404};
             g.pieces.push_back({"coat.png", {240, 300, 470, 580}, {}, false});
         }
-        if (m == Sister) {
+        if (m == SISTER) {
             g.skirt = {350 - 150, 120, 350 + 150, 338};
             g.pieces.push_back({"coat.png", {252, 250, 446, 470}, {}, false});
         }
-        if (m == Daddy || m == Brother) {
+        if (m == DADDY || m == BROTHER) {
             g.longTop = true;
-            g.coatTail = {kMid - g.waistHalf - 30, m == Daddy ? 250.0 : 190.0, kMid + g.waistHalf + 30, g.waistY};
+            g.coatTail = {kMid - g.waistHalf - 30, m == DADDY ? 250.0 : 190.0, kMid + g.waistHalf + 30, g.waistY};
         }
         break;
     case 17: {  // heroes: capes behind, daddy's mask
         const V neck{kMid, g.shoulderY - 8};
         const double half = g.shoulderHalf + 40;
-        const double bottom = m == Daddy ? 90 : m == Mommy ? 80 : 70;
+        const double bottom = m == DADDY ? 90 : m == MOMMY ? 80 : 70;
         g.pieces.push_back({"back.png", {kMid - half - 60, bottom, kMid + half + 60, neck.y + 30}, neck, true});
-        if (m == Daddy) {
+        if (m == DADDY) {
             const double w = (g.eye[1].x - g.eye[0].x) / 2 + g.eyeR + 34;
             g.pieces.push_back({"glasses.png", oval({kMid, g.eye[0].y + 2}, w, g.eyeR + 22), {}, false});
         }
         break;
     }
     case 18:  // Indonesia
-        if (m == Mommy) hatAbove(64, g.faceRx * 0.75, 0.5 * g.faceRy);  // her bun with flowers
-        if (m == Daddy || m == Brother) {
+        if (m == MOMMY) hatAbove(64, g.faceRx * 0.75, 0.5 * g.faceRy);  // her bun with flowers
+        if (m == DADDY || m == BROTHER) {
             const double half = g.faceRx * 0.78;
-            const double top = g.face.y + g.faceRy + (m == Daddy ? 70.0 : 62.0);
+            const double top = g.face.y + g.faceRy + (m == DADDY ? 70.0 : 62.0);
             g.pieces.push_back({"hat.png", {g.face.x - half - 6, g.face.y + g.faceRy * 0.45, g.face.x + half + 6, top}, {}, false});
         }
-        if (m == Mommy) g.skirt = {350 - 92, 50, 350 + 92, 404};
-        if (m == Sister) g.skirt = {350 - 96, 110, 350 + 96, 338};
+        if (m == MOMMY) g.skirt = {350 - 92, 50, 350 + 92, 404};
+        if (m == SISTER) g.skirt = {350 - 96, 110, 350 + 96, 338};
         break;
     case 19:  // Japan
-        if (m == Mommy) hatAbove(64, g.faceRx * 0.9, 0.5 * g.faceRy);  // her bun with a hairpin
-        if (m == Daddy) {
+        if (m == MOMMY) hatAbove(64, g.faceRx * 0.9, 0.5 * g.faceRy);  // her bun with a hairpin
+        if (m == DADDY) {
             g.flared = true;
             g.trouserFlare = {350 - 150, 46, 350 + 150, g.beltY};
             g.pieces.push_back({"coat.png", g.torsoRect().grown(14).united({kMid - 140, 360, kMid + 140, 420}), {}, false});
         }
-        if (m == Mommy) {
+        if (m == MOMMY) {
             g.skirt = {350 - 104, 44, 350 + 104, 404};
             g.pieces.push_back({"coat.png", {kMid - 100, 340, kMid + 100, 470}, {}, false});
         }
-        if (m == Sister) g.skirt = {350 - 100, 104, 350 + 100, 338};
+        if (m == SISTER) g.skirt = {350 - 100, 104, 350 + 100, 338};
         break;
     case 23:  // Native American
-        if (m == Daddy || m == Brother) hatAbove(m == Daddy ? 96.0 : 86.0, g.faceRx + 12, -0.1 * g.faceRy);
-        if (m == Mommy) g.skirt = {350 - 126, 120, 350 + 126, 404};
-        if (m == Daddy || m == Brother) {
+        if (m == DADDY || m == BROTHER) hatAbove(m == DADDY ? 96.0 : 86.0, g.faceRx + 12, -0.1 * g.faceRy);
+        if (m == MOMMY) g.skirt = {350 - 126, 120, 350 + 126, 404};
+        if (m == DADDY || m == BROTHER) {
             g.longTop = true;
-            g.coatTail = {kMid - g.waistHalf - 26, m == Daddy ? 300.0 : 230.0, kMid + g.waistHalf + 26, g.waistY};
+            g.coatTail = {kMid - g.waistHalf - 26, m == DADDY ? 300.0 : 230.0, kMid + g.waistHalf + 26, g.waistY};
         }
         break;
     case 24:  // West Africa
-        if (m == Daddy || m == Brother) hatAbove(m == Daddy ? 64.0 : 56.0, g.faceRx * 0.86, 0.5 * g.faceRy);
-        if (m == Mommy) {
+        if (m == DADDY || m == BROTHER) hatAbove(m == DADDY ? 64.0 : 56.0, g.faceRx * 0.86, 0.5 * g.faceRy);
+        if (m == MOMMY) {
             hatAbove(104, g.faceRx + 66, -0.05 * g.faceRy);
             g.skirt = {350 - 120, 44, 350 + 120, 404};
         }
-        if (m == Daddy || m == Brother) {
+        if (m == DADDY || m == BROTHER) {
             g.longTop = true;
-            g.coatTail = {kMid - g.waistHalf - 40, m == Daddy ? 230.0 : 180.0, kMid + g.waistHalf + 40, g.waistY};
+            g.coatTail = {kMid - g.waistHalf - 40, m == DADDY ? 230.0 : 180.0, kMid + g.waistHalf + 40, g.waistY};
         }
         break;
     case 25:  // Mexico
-        if (m == Daddy) hatAbove(100, g.faceRx + 130, 0.22 * g.faceRy);
-        if (m == Mommy) {
+        if (m == DADDY) hatAbove(100, g.faceRx + 130, 0.22 * g.faceRy);
+        if (m == MOMMY) {
             hatAbove(50, g.faceRx + 40, 0.2 * g.faceRy);
             g.skirt = {350 - 190, 70, 350 + 190, 404};
         }
-        if (m == Brother || m == Sister) {
+        if (m == BROTHER || m == SISTER) {
             const double half = g.faceRx + 116;
             g.pieces.push_back({"hat.png", {g.face.x - half, g.face.y + 0.2 * g.faceRy, g.face.x + half, g.face.y + g.faceRy + 96}, {}, false});
         }
-        if (m == Sister) g.skirt = {350 - 160, 150, 350 + 160, 338};
+        if (m == SISTER) g.skirt = {350 - 160, 150, 350 + 160, 338};
         break;
     case 26:  // Jamaica
-        if (m == Daddy) hatAbove(96, g.faceRx + 20, 0.34 * g.faceRy);
-        if (m == Mommy || m == Sister) hatAbove(m == Mommy ? 96.0 : 76.0, g.faceRx + 24, 0.1 * g.faceRy);
-        if (m == Mommy) g.skirt = {350 - 170, 100, 350 + 170, 404};
-        if (m == Sister) g.skirt = {350 - 150, 160, 350 + 150, 338};
+        if (m == DADDY) hatAbove(96, g.faceRx + 20, 0.34 * g.faceRy);
+        if (m == MOMMY || m == SISTER) hatAbove(m == MOMMY ? 96.0 : 76.0, g.faceRx + 24, 0.1 * g.faceRy);
+        if (m == MOMMY) g.skirt = {350 - 170, 100, 350 + 170, 404};
+        if (m == SISTER) g.skirt = {350 - 150, 160, 350 + 150, 338};
         break;
     case 27:  // China
-        if (m == Mommy) g.skirt = {350 - 96, 60, 350 + 96, 404};
-        if (m == Sister) g.skirt = {350 - 90, 150, 350 + 90, 338};
+        if (m == MOMMY) g.skirt = {350 - 96, 60, 350 + 96, 404};
+        if (m == SISTER) g.skirt = {350 - 90, 150, 350 + 90, 338};
         break;
     case 28:  // Korea
-        if (m == Mommy || m == Sister) {
+        if (m == MOMMY || m == SISTER) {
             // The skirt starts high, under the arms, and falls to the ground.
-            const double top = g.shoulderY - (m == Mommy ? 80.0 : 64.0);
-            g.skirt = {350 - (m == Mommy ? 170.0 : 150.0), m == Mommy ? 30.0 : 28.0, 350 + (m == Mommy ? 170.0 : 150.0), top};
+            const double top = g.shoulderY - (m == MOMMY ? 80.0 : 64.0);
+            g.skirt = {350 - (m == MOMMY ? 170.0 : 150.0), m == MOMMY ? 30.0 : 28.0, 350 + (m == MOMMY ? 170.0 : 150.0), top};
             const V knot{kMid + 18, top + 10};
             g.pieces.push_back({"over.png", {knot.x - 44, knot.y - 150, knot.x + 50, knot.y + 34}, {}, false});
         }
-        if (m == Daddy || m == Brother) {
+        if (m == DADDY || m == BROTHER) {
             g.flared = true;
             g.trouserFlare = {350 - 130, 40, 350 + 130, g.beltY};
         }
         break;
     case 29:  // Spain
-        if (m == Daddy || m == Brother) hatAbove(m == Daddy ? 66.0 : 58.0, g.faceRx + 70, 0.36 * g.faceRy);
-        if (m == Mommy) {
+        if (m == DADDY || m == BROTHER) hatAbove(m == DADDY ? 66.0 : 58.0, g.faceRx + 70, 0.36 * g.faceRy);
+        if (m == MOMMY) {
             g.skirt = {350 - 180, 30, 350 + 180, 404};
             hatAbove(60, g.faceRx + 24, 0.2 * g.faceRy);
         }
-        if (m == Sister) g.skirt = {350 - 160, 110, 350 + 160, 338};
+        if (m == SISTER) g.skirt = {350 - 160, 110, 350 + 160, 338};
         break;
     case 30:  // Inuit: fur-trimmed hoods round the face
         g.hat = {g.face.x - g.faceRx - 46, g.face.y - g.faceRy - 24, g.face.x + g.faceRx + 46, g.face.y + g.faceRy + 44};
         g.hasHat = true;
-        if (m == Sister) g.pieces.push_back({"over.png", {kMid - 74, 150, kMid + 74, g.shoulderY - 30}, {}, false});
-        if (m == Mommy || m == Sister) {
-            g.skirt = {350 - (m == Mommy ? 132.0 : 116.0), m == Mommy ? 150.0 : 140.0, 350 + (m == Mommy ? 132.0 : 116.0), g.beltY};
+        if (m == SISTER) g.pieces.push_back({"over.png", {kMid - 74, 150, kMid + 74, g.shoulderY - 30}, {}, false});
+        if (m == MOMMY || m == SISTER) {
+            g.skirt = {350 - (m == MOMMY ? 132.0 : 116.0), m == MOMMY ? 150.0 : 140.0, 350 + (m == MOMMY ? 132.0 : 116.0), g.beltY};
             g.hasSkirt = true;
         }
-        if (m == Daddy || m == Brother) {
+        if (m == DADDY || m == BROTHER) {
             g.longTop = true;
-            g.coatTail = {kMid - g.waistHalf - 30, m == Daddy ? 300.0 : 228.0, kMid + g.waistHalf + 30, g.waistY};
+            g.coatTail = {kMid - g.waistHalf - 30, m == DADDY ? 300.0 : 228.0, kMid + g.waistHalf + 30, g.waistY};
         }
         break;
     default: break;
@@ -430,7 +431,7 @@ void dress(int theme, Grown& g) {
 }
 
 Grown grownUp(int theme, int member) {
-    Grown g = member == Daddy ? daddy() : member == Mommy ? mommy() : member == Brother ? brother() : sister();
+    Grown g = member == DADDY ? daddy() : member == MOMMY ? mommy() : member == BROTHER ? brother() : sister();
     if (theme == 0) humanArms(g);
     dress(theme, g);
     return g;
@@ -554,7 +555,7 @@ Rect legRect(const Grown& g) {
 Rect mouthRect(const Grown& g) {
     Rect r = oval(g.mouth, g.mouthW / 2 + 8, g.mouthH / 2 + 8);
     // Daddy's moustache sits on his mouth pictures, under the nose.
-    if (g.member == Daddy) r = r.united(oval({g.nose.x, g.nose.y - 0.16 * g.faceRx}, 0.32 * g.faceRx, 0.12 * g.faceRx));
+    if (g.member == DADDY) r = r.united(oval({g.nose.x, g.nose.y - 0.16 * g.faceRx}, 0.32 * g.faceRx, 0.12 * g.faceRx));
     return r.grown(kMargin);
 }
 
@@ -567,7 +568,7 @@ Boxes grownBoxes(int theme, int member) {
     const char* upper[2] = {"hand_r1.png", "hand_l1.png"};
     const char* fore[2] = {"hand_r2.png", "hand_l2.png"};
 
-    if (theme == 0 && member == Daddy) {
+    if (theme == 0 && member == DADDY) {
         // The human daddy: the reference layout.
         b["hand_r1.png"] = anchored(g.arm[0].upperRect(), {317, 584}, {0.9, 0.7});
         b["hand_l1.png"] = anchored(g.arm[1].upperRect(), {382, 581}, {0.2, 0.8});
@@ -587,17 +588,17 @@ Boxes grownBoxes(int theme, int member) {
     b["mouth1.png"] = centred(mouth);
     for (int s = 0; s < 2; ++s) {
         const Arm& a = g.arm[s];
-        if (theme == 0 && member == Mommy) {
+        if (theme == 0 && member == MOMMY) {
             // Upper arms ("2") turn about the shoulders; the forearms ("1") shuttle with the elbows.
             b[fore[s]] = around(a.upperRect(), a.pivot);
             b[upper[s]] = around(a.foreRect(), a.elbow);
-        } else if (theme == 0 && member == Sister) {
+        } else if (theme == 0 && member == SISTER) {
             b[s == 0 ? "hand_r.png" : "hand_l.png"] = around(a.upperRect().united(a.foreRect()), a.pivot);
-        } else if ((theme == 0 && member == Brother) || (theme == 13 && member != Daddy)) {
+        } else if ((theme == 0 && member == BROTHER) || (theme == 13 && member != DADDY)) {
             // Forearms of their own: on the elbow (where they turn or from where they shuttle).
             b[upper[s]] = around(a.upperRect(), a.pivot);
             b[fore[s]] = around(a.foreRect(), a.elbow);
-        } else if (theme == 17 && member == Mommy) {
+        } else if (theme == 17 && member == MOMMY) {
             // The hero mommy's arms: the reference pivots and anchors.
             b[upper[s]] = anchored(a.upperRect(), a.pivot, s == 0 ? V{0.8, 0.8} : V{0.2, 0.8});
             b[fore[s]] = anchored(a.foreRect(), a.pivot, s == 0 ? V{1.32, 0.56} : V{-0.36, 0.57});
@@ -606,13 +607,13 @@ Boxes grownBoxes(int theme, int member) {
             b[fore[s]] = around(a.foreRect(), a.pivot);
         }
     }
-    if (theme == 13 && member == Brother) {
+    if (theme == 13 && member == BROTHER) {
         // The forearms rest at the second point of their shuttle.
         b["hand_r2.png"] = around(g.arm[0].foreRect(), {173, 426});
         b["hand_l2.png"] = around(g.arm[1].foreRect(), {516, 421});
     }
     for (const Piece& p : g.pieces) {
-        if (theme == 13 && member == Mommy && p.file == "hat.png") {
+        if (theme == 13 && member == MOMMY && p.file == "hat.png") {
             // Nested in the head: its position is in the head's own space, at (133, 150) with
             // anchor (0.5, 0); the head's box is laid so that this point is the hat's brim.
             PartBox& h = b["head.png"];
@@ -697,16 +698,16 @@ void putArm(Boxes& b, const std::string& side, const Arm& a) {
 }  // namespace
 
 Boxes costumeBoxes(int theme, int member) {
-    if (!isCostumeTheme(theme) || member < 0 || member > Baby) return {};
-    return member == Baby ? babyBoxes(theme) : grownBoxes(theme, member);
+    if (!isCostumeTheme(theme) || member < 0 || member > BABY) return {};
+    return member == BABY ? babyBoxes(theme) : grownBoxes(theme, member);
 }
 
 // The landmarks the pictures are drawn into, by name: a point (size 0) or a rectangle (its
 // position the centre, its size the extent; a disc's size is its diameter).
 Boxes costumeSkeleton(int theme, int member) {
-    if (!isCostumeTheme(theme) || member < 0 || member > Baby) return {};
+    if (!isCostumeTheme(theme) || member < 0 || member > BABY) return {};
     Boxes b;
-    if (member == Baby) {
+    if (member == BABY) {
         const BabyModel m = baby(theme);
         put(b, "face", m.faceRect());
         put(b, "eye_r", m.eye[0], m.eyeR);

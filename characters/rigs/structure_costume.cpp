@@ -8,11 +8,7 @@ namespace rig {
 
 namespace {
 
-using themes::BABY;
-using themes::BROTHER;
-using themes::DADDY;
-using themes::MOMMY;
-using themes::SISTER;
+using namespace themes::members;
 
 constexpr int kTalkingTag = 2;
 constexpr int kEyesTag = 1;

@@ -172,7 +172,7 @@ void puzzlePicture(Canvas& c, Vec origin, double size) {
                  Colour::hex(0xffe0ef), {0, origin.y}, Colour::hex(0xffc7dc));
     fill(c, circle(origin + Vec{size * 0.5, size * 0.62}, size * 0.46), Colour::hex(0xfff3f8, 0.8));
     const double head = size * 0.16;
-    for (auto [x, who] : {std::pair{0.27, Member::Sister}, std::pair{0.73, Member::Brother}}) {
+    for (auto [x, who] : {std::pair{0.27, Member::SISTER}, std::pair{0.73, Member::BROTHER}}) {
         const double px = origin.x + size * x;
         fingerPuppet(c, {px, origin.y - 40}, {px, origin.y + size * 0.76 - head * 0.45}, 58, who, head);
     }
@@ -304,8 +304,8 @@ void missing(Canvas& c, const Box& w) {
     }
     const double gx = m.x + 0.5 * step;
     // Two puppets peeking up from below the line, curious.
-    puppetHead(c, {w.x0 + 70, w.y0 + 30}, 44, Member::Brother);
-    puppetHead(c, {w.x1 - 70, w.y0 + 26}, 40, Member::Sister);
+    puppetHead(c, {w.x0 + 70, w.y0 + 30}, 44, Member::BROTHER);
+    puppetHead(c, {w.x1 - 70, w.y0 + 26}, 40, Member::SISTER);
     sparkle(c, {gx + 64, w.y1 - 40}, 14, palette::yellow);
     sparkle(c, {gx - 70, w.y1 - 30}, 10);
     sparkle(c, {w.x0 + 50, w.y1 - 50}, 12, palette::yellow);
@@ -327,7 +327,7 @@ void memory(Canvas& c, const Box& w) {
             fill(c, translated(cardShape, {5, -7}), Colour::hex(0x000000, 0.12));
             if (open) {
                 toon(c, cardShape, Toon(palette::white).shadow(0.04).noGlint().outline(kInk));
-                puppetHead(c, {at.x, at.y - 8}, 40, Member::Mommy);
+                puppetHead(c, {at.x, at.y - 8}, 40, Member::MOMMY);
             } else {
                 toon(c, cardShape, Toon(palette::teal).shadow(0.08).noGlint().outline(kInk).with([&](Canvas& k) {
                     outline(k, rotated(roundRect(at.x - cw / 2 + 12, at.y - ch / 2 + 12, cw - 24, ch - 24, 10), at, turn),
@@ -380,9 +380,9 @@ void catchGame(Canvas& c, const Box& w) {
         double r;
         Member who;
     };
-    const Float floats[3] = {{{w.x0 + 130, w.y0 + 200}, 98, Member::Daddy},
-                             {{w.x1 - 110, w.y0 + 250}, 82, Member::Sister},
-                             {{w.x0 + 300, w.y0 + 82}, 66, Member::Baby}};
+    const Float floats[3] = {{{w.x0 + 130, w.y0 + 200}, 98, Member::DADDY},
+                             {{w.x1 - 110, w.y0 + 250}, 82, Member::SISTER},
+                             {{w.x0 + 300, w.y0 + 82}, 66, Member::BABY}};
     for (const Float& f : floats) {
         puppetHead(c, {f.at.x, f.at.y - f.r * 0.08}, f.r * 0.55, f.who);
         bubble(c, f.at, f.r);
@@ -408,9 +408,9 @@ void fingerQuiz(Canvas& c, const Box& w) {
     fill(c, circle(q, 92 - 3.5), palette::white);  // the tail joins the bubble without a seam
     drawQuestionMark(c, q, 128, palette::orange, 6);
     // Who could it be? Three faces waiting below.
-    puppetHead(c, {w.x1 - 170, w.y0 + 60}, 36, Member::Daddy);
-    puppetHead(c, {w.x1 - 90, w.y0 + 74}, 32, Member::Mommy);
-    puppetHead(c, {w.x1 - 28, w.y0 + 52}, 28, Member::Baby);
+    puppetHead(c, {w.x1 - 170, w.y0 + 60}, 36, Member::DADDY);
+    puppetHead(c, {w.x1 - 90, w.y0 + 74}, 32, Member::MOMMY);
+    puppetHead(c, {w.x1 - 28, w.y0 + 52}, 28, Member::BABY);
 }
 
 // The cards in the catalogue's order: the game's name, the card's colours and its picture.

@@ -28,8 +28,8 @@ struct Host {
 };
 
 const Host kHosts[] = {
-    {Brother, hosts::kFigures[hosts::BROTHER]},
-    {Sister, hosts::kFigures[hosts::SISTER]},
+    {BROTHER, hosts::kFigures[hosts::BROTHER_FIGURE]},
+    {SISTER, hosts::kFigures[hosts::SISTER_FIGURE]},
 };
 
 constexpr double kInk = 6;  // outline width in the figure's pixels

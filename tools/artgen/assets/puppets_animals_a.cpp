@@ -32,7 +32,7 @@ using namespace artgen::animal_a;
 namespace {
 
 enum Theme { Panda = 2, Cat = 3, Bear = 4, Pig = 5, Tiger = 6, Monkey = 7 };
-enum Member { Daddy, Mommy, Brother, Sister, Baby };
+using namespace themes::members;
 
 // The puppet's guides, by name.
 class Figure {
@@ -284,7 +284,7 @@ void drawHead(Canvas& c, const Figure& f, const Look& k, const Pen& pen) {
 
     // The member's cue.
     switch (f.member()) {
-        case Daddy:
+        case DADDY:
             // Bushy brows over the eyes.
             for (double side : {-1.0, 1.0}) {
                 const Mark& e = side < 0 ? er : el;
@@ -297,8 +297,8 @@ void drawHead(Canvas& c, const Figure& f, const Look& k, const Pen& pen) {
                 stroke(c, b, brow, e.ry * 0.26);
             }
             break;
-        case Mommy: flower(c, f["flower"], k.cues.flower, k.cues.flowerHeart, pen); break;
-        case Brother: {
+        case MOMMY: flower(c, f["flower"], k.cues.flower, k.cues.flowerHeart, pen); break;
+        case BROTHER: {
             cap(c, f["cap"], k.cues.cap, k.cues.capBrim, pen);
             const Colour dots = t == Panda ? Colour::hex(0xd9a58a) : shadowOf(k.fur, 2.2);
             for (double side : {-1.0, 1.0}) {
@@ -307,8 +307,8 @@ void drawHead(Canvas& c, const Figure& f, const Look& k, const Pen& pen) {
             }
             break;
         }
-        case Sister: hairBow(c, f["bow"], k.cues.bow, pen); break;
-        case Baby: curl(c, f["curl"], t == Panda ? k.dark : k.fur, pen); break;
+        case SISTER: hairBow(c, f["bow"], k.cues.bow, pen); break;
+        case BABY: curl(c, f["curl"], t == Panda ? k.dark : k.fur, pen); break;
         default: break;
     }
 }
@@ -415,7 +415,7 @@ void drawTail(Canvas& c, const Figure& f, const Look& k, const Pen& pen) {
 
 void drawEyes(Canvas& c, const Figure& f, const Look& k, double closed, const Pen& pen) {
     EyeLook style = k.eye;
-    style.lashes = f.member() == Mommy;
+    style.lashes = f.member() == MOMMY;
     eye(c, f["eye_r"], closed, {0.05, 0.25}, style, pen, -1);
     eye(c, f["eye_l"], closed, {0.05, 0.25}, style, pen, 1);
 }
@@ -544,7 +544,7 @@ void drawFinger(Canvas& c, int theme, int member) {
             if (part.file.rfind("mouth", 0) == 0 || part.tag == 2) drawFile(c, f, k, part, part.file, headPen);
         }
     });
-    if (member == Daddy) {
+    if (member == DADDY) {
         const double chin = headOrigin.y + (f["skull"].y0() - hy0) * scale;
         bowTie(c, {{kFingerW / 2.0, chin - 2}, 26, 14}, k.cues.bowTie, sleevePen);
     }
@@ -554,7 +554,7 @@ void drawFinger(Canvas& c, int theme, int member) {
 
 ARTGEN_FAMILY(puppets_animals_a) {
     for (int theme = Panda; theme <= Monkey; ++theme) {
-        for (int member = Daddy; member <= Baby; ++member) {
+        for (int member = DADDY; member <= BABY; ++member) {
             declarePuppet(r, theme, member);
             r.picture(themes::fingerPicture(theme, member), kFingerW, kFingerH,
                       [theme, member](Canvas& c) { drawFinger(c, theme, member); });

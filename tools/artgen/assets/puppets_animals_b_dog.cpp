@@ -46,7 +46,7 @@ void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
              fur::white);
     }));
     rosyCheeks(c, f.at(0.2, 0.34), f.at(0.8, 0.34), f.w() * 0.085, f.h() * 0.065);
-    if (s.member() == 2)
+    if (s.member() == BROTHER)
         for (double u : {0.22, 0.78}) freckles(c, f.at(u, 0.36), f.w() * 0.055);
 
     const Shape muzzle = blobIn(m, {{0.5, 1.0}, {0.86, 0.9}, {1.0, 0.5}, {0.88, 0.12}, {0.5, 0.0},
@@ -73,14 +73,7 @@ void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
     ear(c, s["ear_r"], true, pen);
     ear(c, s["ear_l"], false, pen);
 
-    CueColours cue;
-    switch (s.member()) {
-        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
-        case 2: cap(c, s["cap"], cue.cap, cue.capBrim, pen); break;
-        case 3: bow(c, s["bow"], cue.bow, pen); break;
-        case 4: curl(c, s["curl"], fur::coat, pen); break;
-        default: break;
-    }
+    headCue(c, s, {fur::coat}, pen);
 }
 
 void dogBody(Canvas& c, const Skeleton& s, const Pen& pen) {
@@ -88,7 +81,7 @@ void dogBody(Canvas& c, const Skeleton& s, const Pen& pen) {
     if (!s.has("collar")) return;
     const Mark& band = s["collar"];
     const Colour colour = s.baby() ? fur::babyCollar : fur::collar;
-    const Shape torso = pear(s["body"], s.member() == 0 ? 0.78 : 0.7);
+    const Shape torso = pear(s["body"], s.member() == DADDY ? 0.78 : 0.7);
     // The band curves round the body, a little lower at the front.
     const Shape strap = [&band](cairo_t* cr) {
         splineThrough(cr, {band.at(-0.1, 0.62), band.at(0.5, 0.42), band.at(1.1, 0.62)});
@@ -106,15 +99,6 @@ void dogBody(Canvas& c, const Skeleton& s, const Pen& pen) {
     }));
 }
 
-void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
-    EyeLook look;
-    look.lid = fur::coat;
-    look.lashes = s.member() == 1;
-    const double lid = lidOf(file, 4);
-    eye(c, s["eye_r"], lid, {0.12, 0.12}, look, pen, -1);
-    eye(c, s["eye_l"], lid, {-0.12, 0.12}, look, pen, 1);
-}
-
 void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
     if (file == "foot_r.png") return paw(c, s["foot_r"], fur::white, fur::pad, pen);
     if (file == "foot_l.png") return paw(c, s["foot_l"], fur::white, fur::pad, pen);
@@ -123,26 +107,20 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "body.png") return dogBody(c, s, pen);
     if (file == "head.png" || file == "mouth1.png") return head(c, s, Mouth::Closed, pen);
     if (file == "mouth2.png") return head(c, s, Mouth::Open, pen);
-    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
-    if (file == "pacifer.png") {
-        CueColours cue;
-        return pacifier(c, s["pacifier"], cue.pacifierShield, cue.pacifierRing, pen);
-    }
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 4, {0.12, 0.12}, {fur::coat}, pen);
+    if (file == "pacifer.png")
+        return pacifier(c, s["pacifier"], CueColours().pacifierShield, CueColours().pacifierRing, pen);
     throw std::logic_error("dog: no picture " + file);
+}
+
+// The parts that make the member's head on the finger puppet, in drawing order.
+std::vector<std::string> fingerParts(int member) {
+    if (member == BABY) return {"head.png", "eye1.png", "pacifer.png"};
+    return {"mouth1.png", "eye1.png"};
 }
 
 }  // namespace
 
 ARTGEN_FAMILY(puppets_animals_b_dog) {
-    ThemeArt art;
-    art.theme = kTheme;
-    art.part = part;
-    art.fingerParts = [](int member) -> std::vector<std::string> {
-        if (member == 4) return {"head.png", "eye1.png", "pacifer.png"};
-        return {"mouth1.png", "eye1.png"};
-    };
-    art.sleeve = fur::coat;
-    art.belly = fur::white;
-    art.cuff = fur::collar;
-    declareTheme(r, art);
+    declareTheme(r, {kTheme, part, fingerParts, fur::coat, fur::white, fur::collar});
 }

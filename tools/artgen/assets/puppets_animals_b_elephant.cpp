@@ -76,16 +76,9 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
                                   {0.0, 0.56}, {0.14, 0.92}});
     toon(c, face, Toon(skin::grey).shadow(0.1).noGlint().outline(pen.line()));
     rosyCheeks(c, f.at(0.18, 0.32), f.at(0.82, 0.32), f.w() * 0.08, f.h() * 0.06);
-    if (s.member() == 2)
+    if (s.member() == BROTHER)
         for (double u : {0.2, 0.8}) freckles(c, f.at(u, 0.34), f.w() * 0.05);
-    CueColours cue;
-    switch (s.member()) {
-        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
-        case 2: cap(c, s["cap"], Colour::hex(0xffb23f), Colour::hex(0xe08a1e), pen); break;
-        case 3: bow(c, s["bow"], cue.bow, pen); break;
-        case 4: curl(c, s["curl"], skin::tuft, pen); break;
-        default: break;
-    }
+    headCue(c, s, {skin::tuft, Colour::hex(0xffb23f), Colour::hex(0xe08a1e)}, pen);
 }
 
 enum class Trunk { OutRight, OutLeft, Raised };
@@ -125,15 +118,6 @@ void trunk(Canvas& c, const Skeleton& s, Trunk pose, const Pen& pen) {
     fill(c, ellipse(tip, r1 * 0.7, r1 * 0.5), shadowOf(skin::grey, 1.6));
 }
 
-void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
-    EyeLook look;
-    look.lid = skin::grey;
-    look.lashes = s.member() == 1;
-    const double lid = lidOf(file, 3);
-    eye(c, s["eye_r"], lid, {0.12, 0.12}, look, pen, -1);
-    eye(c, s["eye_l"], lid, {-0.12, 0.12}, look, pen, 1);
-}
-
 void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
     if (file == "tail.png") return tail(c, s["tail"], pen);
     if (file == "foot_r.png") return leg(c, s["foot_r"], pen);
@@ -142,24 +126,20 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "hand_l.png") return arm(c, s["hand_l"], pen);
     if (file == "body.png") return body(c, s, skin::grey, skin::light, palette::red, pen);
     if (file == "head.png") return head(c, s, pen);
-    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.12, 0.12}, {skin::grey}, pen);
     if (file == "trunk1.png") return trunk(c, s, Trunk::OutRight, pen);
     if (file == "trunk3.png") return trunk(c, s, Trunk::OutLeft, pen);
     if (file == "trunk2.png") return trunk(c, s, Trunk::Raised, pen);
     throw std::logic_error("elephant: no picture " + file);
 }
 
+// The parts that make the member's head on the finger puppet, in drawing order.
+std::vector<std::string> fingerParts(int member) {
+    return {"head.png", "eye1.png", member == MOMMY || member == SISTER ? "trunk3.png" : "trunk1.png"};
+}
+
 }  // namespace
 
 ARTGEN_FAMILY(puppets_animals_b_elephant) {
-    ThemeArt art;
-    art.theme = kTheme;
-    art.part = part;
-    art.fingerParts = [](int member) -> std::vector<std::string> {
-        return {"head.png", "eye1.png", member == 1 || member == 3 ? "trunk3.png" : "trunk1.png"};
-    };
-    art.sleeve = skin::grey;
-    art.belly = skin::light;
-    art.cuff = skin::inner;
-    declareTheme(r, art);
+    declareTheme(r, {kTheme, part, fingerParts, skin::grey, skin::light, skin::inner});
 }

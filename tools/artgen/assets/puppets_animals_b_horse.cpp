@@ -66,7 +66,7 @@ void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
              fur::white);
     }));
     rosyCheeks(c, f.at(0.16, 0.3), f.at(0.84, 0.3), f.w() * 0.08, f.h() * 0.06);
-    if (s.member() == 2)
+    if (s.member() == BROTHER)
         for (double u : {0.18, 0.82}) freckles(c, f.at(u, 0.34), f.w() * 0.055);
 
     const Shape snout = blobIn(m, {{0.5, 1.0}, {0.84, 0.94}, {1.0, 0.58}, {0.92, 0.18}, {0.5, 0.0},
@@ -87,23 +87,7 @@ void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
                                false, 0.8);
     toon(c, locks, Toon(fur::mane).shadow(0.14).noGlint().outline(pen.line()));
 
-    CueColours cue;
-    switch (s.member()) {
-        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
-        case 2: cap(c, s["cap"], Colour::hex(0xf0504a), Colour::hex(0xc93a36), pen); break;
-        case 3: bow(c, s["bow"], Colour::hex(0x9b6bdf), pen); break;
-        case 4: curl(c, s["curl"], fur::mane, pen); break;
-        default: break;
-    }
-}
-
-void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
-    EyeLook look;
-    look.lid = fur::coat;
-    look.lashes = s.member() == 1;
-    const double lid = lidOf(file, 3);
-    eye(c, s["eye_r"], lid, {0.12, 0.1}, look, pen, -1);
-    eye(c, s["eye_l"], lid, {-0.12, 0.1}, look, pen, 1);
+    headCue(c, s, {fur::mane, Colour::hex(0xf0504a), Colour::hex(0xc93a36), Colour::hex(0x9b6bdf)}, pen);
 }
 
 void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
@@ -116,26 +100,20 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "head.png") return head(c, s, Mouth::Closed, pen);
     if (file == "mouth1.png") return head(c, s, Mouth::Closed, pen);
     if (file == "mouth2.png") return head(c, s, Mouth::Open, pen);
-    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
-    if (file == "pacifer.png") {
-        CueColours cue;
-        return pacifier(c, s["pacifier"], Colour::hex(0xffb3c6), cue.pacifierRing, pen);
-    }
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.12, 0.1}, {fur::coat}, pen);
+    if (file == "pacifer.png")
+        return pacifier(c, s["pacifier"], Colour::hex(0xffb3c6), CueColours().pacifierRing, pen);
     throw std::logic_error("horse: no picture " + file);
+}
+
+// The parts that make the member's head on the finger puppet, in drawing order.
+std::vector<std::string> fingerParts(int member) {
+    if (member == BABY) return {"head.png", "eye1.png", "pacifer.png"};
+    return {"mouth1.png", "eye1.png"};
 }
 
 }  // namespace
 
 ARTGEN_FAMILY(puppets_animals_b_horse) {
-    ThemeArt art;
-    art.theme = kTheme;
-    art.part = part;
-    art.fingerParts = [](int member) -> std::vector<std::string> {
-        if (member == 4) return {"head.png", "eye1.png", "pacifer.png"};
-        return {"mouth1.png", "eye1.png"};
-    };
-    art.sleeve = fur::coat;
-    art.belly = fur::muzzle;
-    art.cuff = fur::mane;
-    declareTheme(r, art);
+    declareTheme(r, {kTheme, part, fingerParts, fur::coat, fur::muzzle, fur::mane});
 }

@@ -56,29 +56,13 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
                                   {0.0, 0.56}, {0.14, 0.92}});
     toon(c, face, Toon(fur::coat).shadow(0.1).noGlint().outline(pen.line()));
     rosyCheeks(c, f.at(0.16, 0.34), f.at(0.84, 0.34), f.w() * 0.08, f.h() * 0.06);
-    if (s.member() == 2)
+    if (s.member() == BROTHER)
         for (double u : {0.18, 0.82}) freckles(c, f.at(u, 0.36), f.w() * 0.05);
     const Mark& n = s["nose"];
     const Shape nose = blobIn(n, {{0.5, 1.0}, {0.9, 0.9}, {1.0, 0.5}, {0.82, 0.1}, {0.5, 0.0}, {0.18, 0.1},
                                   {0.0, 0.5}, {0.1, 0.9}});
     toon(c, nose, Toon(fur::nose).shadow(0.1).outline(pen.line()));
-    CueColours cue;
-    switch (s.member()) {
-        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
-        case 2: cap(c, s["cap"], palette::red, Colour::hex(0xc23b36), pen); break;
-        case 3: bow(c, s["bow"], Colour::hex(0xff8a3d), pen); break;
-        case 4: curl(c, s["curl"], fur::coat, pen); break;
-        default: break;
-    }
-}
-
-void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
-    EyeLook look;
-    look.lid = fur::coat;
-    look.lashes = s.member() == 1;
-    const double lid = lidOf(file, 3);
-    eye(c, s["eye_r"], lid, {0.12, 0.12}, look, pen, -1);
-    eye(c, s["eye_l"], lid, {-0.12, 0.12}, look, pen, 1);
+    headCue(c, s, {fur::coat, palette::red, Colour::hex(0xc23b36), Colour::hex(0xff8a3d)}, pen);
 }
 
 void mouth(Canvas& c, const Skeleton& s, bool open, const Pen& pen) {
@@ -94,23 +78,19 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "hand_l.png") return arm(c, s["hand_l"], fur::coat, fur::light, pen);
     if (file == "body.png") return body(c, s, fur::coat, fur::light, palette::blue, pen);
     if (file == "head.png") return head(c, s, pen);
-    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.12, 0.12}, {fur::coat}, pen);
     if (file == "mouth1.png") return mouth(c, s, false, pen);
     if (file == "mouth2.png" || file == "mouth.png") return mouth(c, s, true, pen);
     throw std::logic_error("koala: no picture " + file);
 }
 
+// The parts that make the member's head on the finger puppet, in drawing order.
+std::vector<std::string> fingerParts(int member) {
+    return {"head.png", "eye1.png", member == BABY ? "mouth.png" : "mouth1.png"};
+}
+
 }  // namespace
 
 ARTGEN_FAMILY(puppets_animals_b_koala) {
-    ThemeArt art;
-    art.theme = kTheme;
-    art.part = part;
-    art.fingerParts = [](int member) -> std::vector<std::string> {
-        return {"head.png", "eye1.png", member == 4 ? "mouth.png" : "mouth1.png"};
-    };
-    art.sleeve = fur::coat;
-    art.belly = fur::light;
-    art.cuff = palette::green;
-    declareTheme(r, art);
+    declareTheme(r, {kTheme, part, fingerParts, fur::coat, fur::light, palette::green});
 }

@@ -22,6 +22,9 @@ constexpr Colour beak = Colour::hex(0xffa53a);
 constexpr Colour ring = Colour::hex(0xffc93c);
 }  // namespace plume
 
+// Very big eyes: amber rings round small irises.
+const EyeLook kEyes{plume::coat, palette::eyeDark, plume::ring, 0.46};
+
 void wing(Canvas& c, const Mark& m, const Pen& pen) {
     const Arm a = armOf(m);
     const Vec d = a.paw - a.shoulder;
@@ -91,27 +94,9 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
                                   {0.3, 0.06}, {0.04, 0.28}, {0.0, 0.72}, {0.24, 1.0}});
     toon(c, disc, Toon(plume::disc).shadow(0.08).noGlint().outline(pen.line(0.8)));
     rosyCheeks(c, d.at(0.1, 0.3), d.at(0.9, 0.3), f.w() * 0.07, f.h() * 0.055);
-    if (s.member() == 2)
+    if (s.member() == BROTHER)
         for (double u : {0.12, 0.88}) freckles(c, d.at(u, 0.34), f.w() * 0.05);
-    CueColours cue;
-    switch (s.member()) {
-        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
-        case 2: cap(c, s["cap"], palette::green, Colour::hex(0x3f9a2a), pen); break;
-        case 3: bow(c, s["bow"], cue.bow, pen); break;
-        case 4: curl(c, s["curl"], plume::coat, pen); break;
-        default: break;
-    }
-}
-
-void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
-    EyeLook look;
-    look.lid = plume::coat;
-    look.ring = plume::ring;
-    look.irisScale = 0.46;
-    look.lashes = s.member() == 1;
-    const double lid = lidOf(file, 3);
-    eye(c, s["eye_r"], lid, {0.1, 0.05}, look, pen, -1);
-    eye(c, s["eye_l"], lid, {-0.1, 0.05}, look, pen, 1);
+    headCue(c, s, {plume::coat, palette::green, Colour::hex(0x3f9a2a)}, pen);
 }
 
 // The beak: shut, a rounded point down; open, the upper beak lifts off a small lower beak.
@@ -134,21 +119,17 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "hand_l.png") return wing(c, s["hand_l"], pen);
     if (file == "body.png") return owlBody(c, s, pen);
     if (file == "head.png") return head(c, s, pen);
-    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.1, 0.05}, kEyes, pen);
     if (file == "mouth1.png") return beak(c, s, false, pen);
     if (file == "mouth2.png") return beak(c, s, true, pen);
     throw std::logic_error("owl: no picture " + file);
 }
 
+// The parts that make the member's head on the finger puppet, in drawing order.
+std::vector<std::string> fingerParts(int) { return {"head.png", "eye1.png", "mouth1.png"}; }
+
 }  // namespace
 
 ARTGEN_FAMILY(puppets_animals_b_owl) {
-    ThemeArt art;
-    art.theme = kTheme;
-    art.part = part;
-    art.fingerParts = [](int) -> std::vector<std::string> { return {"head.png", "eye1.png", "mouth1.png"}; };
-    art.sleeve = plume::coat;
-    art.belly = plume::belly;
-    art.cuff = plume::beak;
-    declareTheme(r, art);
+    declareTheme(r, {kTheme, part, fingerParts, plume::coat, plume::belly, plume::beak});
 }

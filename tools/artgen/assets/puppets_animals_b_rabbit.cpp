@@ -39,7 +39,7 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
                                   {0.5, 0.0}, {0.28, 0.03}, {0.06, 0.2}, {0.0, 0.52}, {0.14, 0.9}});
     toon(c, face, Toon(fur::coat).shadow(0.1).noGlint().outline(pen.line()));
     rosyCheeks(c, f.at(0.2, 0.34), f.at(0.8, 0.34), f.w() * 0.09, f.h() * 0.07);
-    if (s.member() == 2)
+    if (s.member() == BROTHER)
         for (double u : {0.2, 0.8}) freckles(c, f.at(u, 0.36), f.w() * 0.06);
 
     const Mark& m = s["muzzle"];
@@ -57,23 +57,7 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
     const Shape nose = roundedPolygon({m.at(0.34, 0.98), m.at(0.66, 0.98), m.at(0.5, 0.66)}, m.w() * 0.07);
     toon(c, nose, Toon(fur::nose).shadow(0.15).outline(pen.line(0.85)));
 
-    CueColours cue;
-    switch (s.member()) {
-        case 1: flower(c, s["flower"], cue.flower, cue.flowerHeart, pen); break;
-        case 2: cap(c, s["cap"], Colour::hex(0x39b86a), Colour::hex(0x23914f), pen); break;
-        case 3: bow(c, s["bow"], cue.bow, pen); break;
-        case 4: curl(c, s["curl"], fur::curl, pen); break;
-        default: break;
-    }
-}
-
-void eyes(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen) {
-    EyeLook look;
-    look.lid = fur::coat;
-    look.lashes = s.member() == 1;
-    const double lid = lidOf(file, 3);
-    eye(c, s["eye_r"], lid, {0.1, 0.15}, look, pen, -1);
-    eye(c, s["eye_l"], lid, {-0.1, 0.15}, look, pen, 1);
+    headCue(c, s, {fur::curl, Colour::hex(0x39b86a), Colour::hex(0x23914f)}, pen);
 }
 
 // Two front teeth under the nose, and the little "w" of the upper lip over them.
@@ -98,28 +82,22 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "hand_l.png") return arm(c, s["hand_l"], fur::coat, fur::white, pen);
     if (file == "body.png") return body(c, s, fur::coat, fur::white, Colour::hex(0x4a7fe0), pen);
     if (file == "head.png") return head(c, s, pen);
-    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, pen);
+    if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.1, 0.15}, {fur::coat}, pen);
     if (file == "mouth1.png" || file == "mouth.png") return mouth(c, s, false, pen);
     if (file == "mouth2.png") return mouth(c, s, true, pen);
-    if (file == "pacifier.png") {
-        CueColours cue;
-        return pacifier(c, s["pacifier"], cue.pacifierShield, cue.pacifierRing, pen);
-    }
+    if (file == "pacifier.png")
+        return pacifier(c, s["pacifier"], CueColours().pacifierShield, CueColours().pacifierRing, pen);
     throw std::logic_error("rabbit: no picture " + file);
+}
+
+// The parts that make the member's head on the finger puppet, in drawing order.
+std::vector<std::string> fingerParts(int member) {
+    if (member == BABY) return {"head.png", "eye1.png", "mouth.png", "pacifier.png"};
+    return {"head.png", "eye1.png", "mouth1.png"};
 }
 
 }  // namespace
 
 ARTGEN_FAMILY(puppets_animals_b_rabbit) {
-    ThemeArt art;
-    art.theme = kTheme;
-    art.part = part;
-    art.fingerParts = [](int member) -> std::vector<std::string> {
-        if (member == 4) return {"head.png", "eye1.png", "mouth.png", "pacifier.png"};
-        return {"head.png", "eye1.png", "mouth1.png"};
-    };
-    art.sleeve = fur::coat;
-    art.belly = fur::white;
-    art.cuff = fur::inner;
-    declareTheme(r, art);
+    declareTheme(r, {kTheme, part, fingerParts, fur::coat, fur::white, fur::inner});
 }

@@ -58,7 +58,7 @@ Figure figureOf(int theme, int member) {
         if (name.rfind("piece:", 0) == 0) f.pieces[name.substr(6)] = rect(name);
         if (name.rfind("pivot:", 0) == 0) f.piecePivots[name.substr(6)] = rect(name).c();
     }
-    if (member == Baby) {
+    if (member == BABY) {
         f.paci = point("paci");
         f.body = need("body");
         for (int s = 0; s < 2; ++s) {
@@ -124,7 +124,7 @@ PartDraw partDrawing(const std::shared_ptr<const Figure>& f, const std::shared_p
         }
     if (file == "mouth1.png" || file == "mouth.png") return [f, look, pen](Canvas& c) { drawMouth(c, *f, *look, pen, false); };
     if (file == "mouth2.png") return [f, look, pen](Canvas& c) { drawMouth(c, *f, *look, pen, true); };
-    const bool humanMommy = f->theme == 0 && f->member == Mommy;
+    const bool humanMommy = f->theme == 0 && f->member == MOMMY;
     if (file == "hand_r.png") return arm(Right, family::Arm::Whole);
     if (file == "hand_l.png") return arm(Left, family::Arm::Whole);
     // The human mommy's forearms are "1" and her upper arms "2" (they are drawn behind her).

@@ -133,10 +133,10 @@ Look baby() {
 bool humanLook(int theme, int member, Look& look) {
     if (theme != 0) return false;
     switch (member) {
-    case Daddy: look = daddy(); break;
-    case Mommy: look = mommy(); break;
-    case Brother: look = brother(); break;
-    case Sister: look = sister(); break;
+    case DADDY: look = daddy(); break;
+    case MOMMY: look = mommy(); break;
+    case BROTHER: look = brother(); break;
+    case SISTER: look = sister(); break;
     default: look = baby(); break;
     }
     return true;

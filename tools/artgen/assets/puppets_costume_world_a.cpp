@@ -85,7 +85,7 @@ Look cowboy(int m) {
         };
     };
     switch (m) {
-    case Daddy:
+    case DADDY:
         l.top = {Colour::hex(0xd9443a), checks(Colour::hex(0xffffff, 0.55), 44, 9), Colour::hex(0xf08070)};
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
             piece::vest(c, f, pen, Colour::hex(0x8a5a3c));
@@ -94,7 +94,7 @@ Look cowboy(int m) {
         l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::belt(c, f, pen, Colour::hex(0x6b3e26), palette::yellow); };
         l.headwear = hatHook(hat, band);
         break;
-    case Mommy:
+    case MOMMY:
         l.top = {Colour::hex(0x8fd0f0), {}, palette::white};
         l.sleeves = Sleeves::Short;
         l.bottom = {Colour::hex(0x5a7fc0), {}, palette::white};
@@ -112,7 +112,7 @@ Look cowboy(int m) {
             piece::brimHat(c, pieceArea(f, "hat.png"), pen, Colour::hex(0xf27aa6), palette::white, 0.36, 0.5, true);
         };
         break;
-    case Brother:
+    case BROTHER:
         l.top = {Colour::hex(0x4aa84a), checks(Colour::hex(0xffffff, 0.5), 36, 8), Colour::hex(0x7fcf6f)};
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
             piece::vest(c, f, pen, Colour::hex(0xa8743e));
@@ -122,7 +122,7 @@ Look cowboy(int m) {
         l.headwear = hatHook(Colour::hex(0xa8743e), Colour::hex(0x5a3420));
         l.held[0] = lasso;
         break;
-    case Sister:
+    case SISTER:
         l.top = {Colour::hex(0xff8fb8), checks(Colour::hex(0xffffff, 0.6), 30, 7), palette::white};
         l.sleeves = Sleeves::Short;
         l.bottom = l.top;
@@ -164,9 +164,9 @@ Look thai(int m) {
     l.shoes = Colour::hex(0x2e2a2a);
     const Pattern silk = stripes(Colour::hex(0xffffff, 0.18), 26, 8, 90);
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const bool dad = m == Daddy;
+    case DADDY:
+    case BROTHER: {
+        const bool dad = m == DADDY;
         l.top = {dad ? Colour::hex(0xfbf7ee) : Colour::hex(0x7fc8f0), {}, dad ? Colour::hex(0xf3ead6) : Colour::hex(0xb6e2f8)};
         l.bottom = {dad ? Colour::hex(0x6b3fa0) : Colour::hex(0xc0392b), silk, kGold};
         l.shorts = true;
@@ -178,9 +178,9 @@ Look thai(int m) {
         l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::sash(c, f, pen, kGold, f.unit() * 0.18); };
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         l.top = {mom ? Colour::hex(0xf06aa0) : Colour::hex(0xff8fc0), {}, kGold};
         l.sleeves = mom ? Sleeves::Long : Sleeves::Short;
         l.bottom = {mom ? Colour::hex(0x7b2d8e) : Colour::hex(0x8e44ad), stripes(Colour::hex(0xe8b830, 0.45), 34, 6, 90), kGold};
@@ -260,9 +260,9 @@ Look india(int m) {
     const Colour gold = Colour::hex(0xf0c03a);
     l.shoes = Colour::hex(0x8a4a2a);
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const bool dad = m == Daddy;
+    case DADDY:
+    case BROTHER: {
+        const bool dad = m == DADDY;
         l.top = {dad ? Colour::hex(0xf39c33) : Colour::hex(0x3d7ad6), {}, gold};
         l.bottom = {Colour::hex(0xfbf7ee), {}, palette::white};
         l.shoeKind = dad ? Shoes::Shoes : Shoes::Sandals;
@@ -276,9 +276,9 @@ Look india(int m) {
         };
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         l.top = {mom ? Colour::hex(0xd62d3a) : Colour::hex(0xffd23f), {}, gold};
         l.sleeves = Sleeves::Short;
         l.bottom = {mom ? Colour::hex(0xe0338a) : Colour::hex(0x2ea86b),
@@ -382,26 +382,26 @@ Look hero(int m) {
     const Suit s = suits[m];
     l.top = {s.suit, {}, s.accent};
     l.bottom = {s.suit, {}, s.accent};
-    l.shoes = m == Daddy ? s.cape : s.accent;
-    if (m == Sister) l.bottom = {s.cape, {}, palette::white};
-    if (m == Mommy || m == Sister) l.sleeves = Sleeves::Short;
-    if (m == Baby) l.sleeves = Sleeves::Short, l.shorts = true, l.bottom = l.top;
+    l.shoes = m == DADDY ? s.cape : s.accent;
+    if (m == SISTER) l.bottom = {s.cape, {}, palette::white};
+    if (m == MOMMY || m == SISTER) l.sleeves = Sleeves::Short;
+    if (m == BABY) l.sleeves = Sleeves::Short, l.shorts = true, l.bottom = l.top;
     l.torsoDetail = [m, s](Canvas& c, const Figure& f, const Pen& pen) {
-        const Vec at = m == Baby ? Vec{f.body.c().x, f.body.c().y + 6} : Vec{f.torso.c().x, f.torso.c().y + f.torso.h() * 0.08};
-        const double r = f.unit() * (m == Baby ? 0.36 : 0.34);
+        const Vec at = m == BABY ? Vec{f.body.c().x, f.body.c().y + 6} : Vec{f.torso.c().x, f.torso.c().y + f.torso.h() * 0.08};
+        const double r = f.unit() * (m == BABY ? 0.36 : 0.34);
         paint(c, circle(at, r), palette::white, pen, 0.1);
-        if (m == Mommy) {
+        if (m == MOMMY) {
             fill(c, heart(at, r * 1.1), s.cape);
             outline(c, heart(at, r * 1.1), pen.line(0.8));
-        } else if (m == Brother) {
+        } else if (m == BROTHER) {
             lightning(c, at, r * 0.8, s.accent, pen);
         } else {
-            star(c, at, r * 0.8, m == Baby ? s.accent : s.cape, pen);
+            star(c, at, r * 0.8, m == BABY ? s.accent : s.cape, pen);
         }
     };
     l.legsDetail = [s](Canvas& c, const Figure& f, const Pen& pen) { piece::belt(c, f, pen, s.accent, s.accent); };
-    if (m != Baby) l.pieces["back.png"] = [s](Canvas& c, const Figure& f, const Pen& pen) { cape(c, f, pen, s.cape); };
-    if (m == Daddy) l.pieces["glasses.png"] = [s](Canvas& c, const Figure& f, const Pen& pen) { mask(c, f, pen, s.cape); };
+    if (m != BABY) l.pieces["back.png"] = [s](Canvas& c, const Figure& f, const Pen& pen) { cape(c, f, pen, s.cape); };
+    if (m == DADDY) l.pieces["glasses.png"] = [s](Canvas& c, const Figure& f, const Pen& pen) { mask(c, f, pen, s.cape); };
     return l;
 }
 
@@ -418,9 +418,9 @@ Look indonesia(int m) {
     l.shoeKind = Shoes::Sandals;
     l.shoes = Colour::hex(0x6b3e26);
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const bool dad = m == Daddy;
+    case DADDY:
+    case BROTHER: {
+        const bool dad = m == DADDY;
         const Colour ground = dad ? Colour::hex(0x8a5a2b) : Colour::hex(0x2c5aa0);
         l.top = {ground, kawung(dad ? Colour::hex(0xf0c060) : Colour::hex(0xe8f2ff), Colour::hex(0x3a2416), 56), shadowOf(ground, 1.2)};
         l.bottom = {Colour::hex(0x2b2b33), {}, palette::white};
@@ -430,9 +430,9 @@ Look indonesia(int m) {
         };
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         l.top = {mom ? Colour::hex(0xfffaf0) : Colour::hex(0xffc0d8), dots(Colour::hex(mom ? 0xe8d2b0 : 0xff8fb8, 0.9), 24, 4),
                  mom ? Colour::hex(0xf3e0c0) : Colour::hex(0xffe0ec)};
         l.sleeves = Sleeves::Long;
@@ -471,7 +471,7 @@ Look japan(int m) {
     l.shoeKind = Shoes::Sandals;
     l.shoes = Colour::hex(0x8a5a3c);
     switch (m) {
-    case Daddy:
+    case DADDY:
         l.top = {Colour::hex(0x7f8fb0), {}, Colour::hex(0x9fb0cc)};
         l.bottom = {Colour::hex(0x5a5a6e), stripes(Colour::hex(0xffffff, 0.16), 30, 6, 90), palette::white};
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::wrapCollar(c, f, pen, palette::white, f.unit() * 0.16); };
@@ -496,7 +496,7 @@ Look japan(int m) {
             paint(c, circle({cx, f.waistY + 36}, 11), palette::white, Pen{pen.ink * 0.7}, 0);
         };
         break;
-    case Mommy:
+    case MOMMY:
         l.top = {Colour::hex(0xf78fb3), flowers(palette::white, Colour::hex(0xffd23f), 60, 18), Colour::hex(0xffd0e0)};
         l.bottom = l.top;
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::wrapCollar(c, f, pen, palette::white, f.unit() * 0.14); };
@@ -521,7 +521,7 @@ Look japan(int m) {
             paint(c, circle({b.c().x, b.c().y}, 13), Colour::hex(0xe8b830), Pen{pen.ink * 0.8}, 0);
         };
         break;
-    case Brother:
+    case BROTHER:
         l.top = {Colour::hex(0x3d7ad6), {}, Colour::hex(0x7fb0ea)};
         l.sleeves = Sleeves::Short;
         l.bottom = {Colour::hex(0x2b3a67), {}, palette::white};
@@ -537,7 +537,7 @@ Look japan(int m) {
         };
         l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::sash(c, f, pen, palette::white, f.unit() * 0.14); };
         break;
-    case Sister:
+    case SISTER:
         l.top = {Colour::hex(0x9fd8f0), flowers(Colour::hex(0xff8fb3), palette::white, 50, 15), Colour::hex(0xd0eefa)};
         l.sleeves = Sleeves::Short;
         l.bottom = l.top;
@@ -583,9 +583,9 @@ Look native(int m) {
         };
     };
     switch (m) {
-    case Daddy:
-    case Brother:
-        l.top = {m == Daddy ? hide : light, {}, light};
+    case DADDY:
+    case BROTHER:
+        l.top = {m == DADDY ? hide : light, {}, light};
         l.bottom = {Colour::hex(0x7a5030), {}, light};
         l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
             piece::chestBand(c, f, pen, palette::white, 0.72, f.unit() * 0.22, beads);
@@ -595,11 +595,11 @@ Look native(int m) {
         };
         l.headwear = band(0.5, true);
         break;
-    case Mommy:
-    case Sister:
-        l.top = {m == Mommy ? hide : light, {}, light};
+    case MOMMY:
+    case SISTER:
+        l.top = {m == MOMMY ? hide : light, {}, light};
         l.sleeves = Sleeves::Short;
-        l.bottom = {m == Mommy ? hide : light, {}, light};
+        l.bottom = {m == MOMMY ? hide : light, {}, light};
         l.ribbon = turquoise;
         l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
             piece::chestBand(c, f, pen, palette::white, 0.7, f.unit() * 0.2, beads);
@@ -607,7 +607,7 @@ Look native(int m) {
         l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
             piece::hemBand(c, f, pen, Colour::hex(0xe0b480), f.unit() * 0.24, fringe(Colour::hex(0x9a6a3a)));
         };
-        if (m == Mommy) {
+        if (m == MOMMY) {
             l.headwear = [band, turquoise](Canvas& c, const Figure& f, const Pen& pen) {
                 band(0.52, false)(c, f, pen);
                 piece::earrings(c, f, pen, turquoise);

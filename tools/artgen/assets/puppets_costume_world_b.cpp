@@ -115,9 +115,9 @@ Look westAfrica(int m) {
     l.shoes = Colour::hex(0x6b3e26);
     const Colour gold = Colour::hex(0xffc83a);
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const bool dad = m == Daddy;
+    case DADDY:
+    case BROTHER: {
+        const bool dad = m == DADDY;
         const Colour cloth = dad ? Colour::hex(0xf28c28) : Colour::hex(0x2ea86b);
         l.top = {cloth, {}, gold};
         l.sleeves = Sleeves::Short;
@@ -131,9 +131,9 @@ Look westAfrica(int m) {
         };
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         const Colour ground = mom ? Colour::hex(0xffc83a) : Colour::hex(0x9b59d0);
         const Pattern print = mom ? ankara(Colour::hex(0x2ea86b), Colour::hex(0xe8403a), 46) : ankara(Colour::hex(0xffc83a), palette::white, 38);
         l.top = {ground, print, Colour::hex(0x2ea86b)};
@@ -181,8 +181,8 @@ Look mexico(int m) {
     l.shoeKind = Shoes::Boots;
     l.shoes = Colour::hex(0x5a3420);
     switch (m) {
-    case Daddy:
-    case Brother:
+    case DADDY:
+    case BROTHER:
         l.top = {Colour::hex(0xe8403a), bands(kSerape, 30), palette::white};
         l.ownSleeves = true;
         l.sleeve = {palette::white, {}, Colour::hex(0xf0e6d6)};
@@ -191,7 +191,7 @@ Look mexico(int m) {
             // The serape's fringed edge and its opening at the neck.
             piece::roundNeck(c, f, pen, palette::white);
         };
-        if (m == Daddy) {
+        if (m == DADDY) {
             l.headwear = [straw](Canvas& c, const Figure& f, const Pen& pen) { piece::sombrero(c, f.hat, pen, straw, palette::red, Colour::hex(0x2ea86b)); };
         } else {
             l.pieces["hat.png"] = [straw](Canvas& c, const Figure& f, const Pen& pen) {
@@ -199,7 +199,7 @@ Look mexico(int m) {
             };
         }
         break;
-    case Mommy:
+    case MOMMY:
         l.top = {Colour::hex(0xfffaf0), {}, palette::white};
         l.sleeves = Sleeves::Short;
         l.bottom = {Colour::hex(0xe8403a), {}, palette::white};
@@ -224,7 +224,7 @@ Look mexico(int m) {
             piece::earrings(c, f, pen, Colour::hex(0xffd23f));
         };
         break;
-    case Sister:
+    case SISTER:
         l.top = {Colour::hex(0xff7fb0), {}, palette::white};
         l.sleeves = Sleeves::Short;
         l.bottom = {Colour::hex(0xff7fb0), {}, palette::white};
@@ -285,7 +285,7 @@ Look jamaica(int m) {
     Look l = dressed(kJamSkin, kBlack, true);
     const Pattern plaid = madras(Colour::hex(0xffc83a), kJamGreen, 40);
     switch (m) {
-    case Daddy:
+    case DADDY:
         l.top = {kJamGreen, stripes(Colour::hex(0xffc83a, 0.9), 60, 12, 90), Colour::hex(0xffc83a)};
         l.sleeves = Sleeves::Short;
         l.bottom = {Colour::hex(0xc8a86a), {}, palette::white};
@@ -296,9 +296,9 @@ Look jamaica(int m) {
         };
         l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) { piece::tam(c, f.hat, pen, {kBlack, kJamGold, kJamGreen}); };
         break;
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         l.top = {palette::white, {}, palette::white};
         l.sleeves = Sleeves::Short;
         l.bottom = {Colour::hex(0xe8403a), plaid, palette::white};
@@ -316,7 +316,7 @@ Look jamaica(int m) {
         };
         break;
     }
-    case Brother:
+    case BROTHER:
         l.top = {kJamGold, {}, kJamGreen};
         l.sleeves = Sleeves::Short;
         l.ownSleeves = true;
@@ -369,20 +369,20 @@ Look china(int m) {
     l.shoes = kBlack;
     l.bottom = {Colour::hex(0x2b2b33), {}, palette::white};
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const Colour cloth = m == Daddy ? kChinaRed : Colour::hex(0x2f6fd0);
+    case DADDY:
+    case BROTHER: {
+        const Colour cloth = m == DADDY ? kChinaRed : Colour::hex(0x2f6fd0);
         l.top = {cloth, goldCircles(Colour::hex(0xf2c14e, 0.55), 52), kChinaGold};
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
             piece::standingCollar(c, f, pen, kChinaGold);
             piece::frogButtons(c, f, pen, kChinaGold, 4);
         };
-        if (m == Brother) l.sleeves = Sleeves::Short;
+        if (m == BROTHER) l.sleeves = Sleeves::Short;
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         const Colour cloth = mom ? kChinaRed : Colour::hex(0xff7fb0);
         l.top = {cloth, flowers(Colour::hex(0xf2c14e, 0.75), Colour::hex(0xfff1b0), 64, 18), kChinaGold};
         l.sleeves = Sleeves::Short;
@@ -448,9 +448,9 @@ Look korea(int m) {
     l.shoes = Colour::hex(0x2b3a67);
     const Colour trouser = Colour::hex(0xdcdce8);
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const bool dad = m == Daddy;
+    case DADDY:
+    case BROTHER: {
+        const bool dad = m == DADDY;
         l.top = {dad ? Colour::hex(0xf2f4f8) : Colour::hex(0xffd23f), {}, palette::white};
         if (!dad) {
             l.ownSleeves = true;
@@ -464,9 +464,9 @@ Look korea(int m) {
         l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::sash(c, f, pen, Colour::hex(0x9b6bdf), f.unit() * 0.12); };
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         l.top = {mom ? Colour::hex(0xffb3c6) : Colour::hex(0xffd23f), {}, palette::white};
         if (!mom) {
             l.ownSleeves = true;
@@ -523,9 +523,9 @@ constexpr Colour kSpainSkin = Colour::hex(0xf5cfa8);
 Look spain(int m) {
     Look l = dressed(kSpainSkin, Colour::hex(0x3a2418));
     switch (m) {
-    case Daddy:
-    case Brother: {
-        const bool dad = m == Daddy;
+    case DADDY:
+    case BROTHER: {
+        const bool dad = m == DADDY;
         l.top = {palette::white, {}, palette::white};
         l.ownSleeves = true;
         l.sleeve = {kBlack, {}, palette::white};
@@ -542,9 +542,9 @@ Look spain(int m) {
         };
         break;
     }
-    case Mommy:
-    case Sister: {
-        const bool mom = m == Mommy;
+    case MOMMY:
+    case SISTER: {
+        const bool mom = m == MOMMY;
         const Colour cloth = mom ? Colour::hex(0xe8403a) : Colour::hex(0xffd23f);
         const Colour spot = mom ? palette::white : Colour::hex(0xe8403a);
         l.top = {cloth, dots(spot, mom ? 46 : 40, mom ? 8 : 7), palette::white};
@@ -607,8 +607,8 @@ Look inuit(int m) {
         zigzag(Colour::hex(0x26305e), box.h() * 2, box.h() * 0.5, pen.ink * 0.8)(c, Mark{box.x0, box.c().y, box.x1, box.c().y}, pen);
     };
     switch (m) {
-    case Daddy:
-    case Brother:
+    case DADDY:
+    case BROTHER:
         l.torsoDetail = [band](Canvas& c, const Figure& f, const Pen& pen) {
             piece::chestBand(c, f, pen, palette::white, 0.7, f.unit() * 0.2, band);
         };
@@ -618,8 +618,8 @@ Look inuit(int m) {
             });
         };
         break;
-    case Mommy:
-    case Sister:
+    case MOMMY:
+    case SISTER:
         l.bottom = {cloth, {}, kFur};
         l.ribbon = Colour::hex(0x3d9df2);
         l.torsoDetail = [band](Canvas& c, const Figure& f, const Pen& pen) {
@@ -630,7 +630,7 @@ Look inuit(int m) {
                 band(k, Mark{b.x0, b.y1 - b.h() * 0.55, b.x1, b.y1 - b.h() * 0.1}, p);
             });
         };
-        if (m == Sister)
+        if (m == SISTER)
             l.pieces["over.png"] = [cloth, band](Canvas& c, const Figure& f, const Pen& pen) {
                 // The parka's front flap, edged with fur, with its patterned band.
                 const Mark& a = pieceArea(f, "over.png");

@@ -27,11 +27,11 @@ struct Verse {
     const char* member;
     ui::Member who;
 };
-constexpr Verse kVerses[5] = {{song::kVerseLines[0].picture, "Daddy", ui::Member::Daddy},
-                              {song::kVerseLines[1].picture, "Mommy", ui::Member::Mommy},
-                              {song::kVerseLines[2].picture, "Brother", ui::Member::Brother},
-                              {song::kVerseLines[3].picture, "Sister", ui::Member::Sister},
-                              {song::kVerseLines[4].picture, "Baby", ui::Member::Baby}};
+constexpr Verse kVerses[5] = {{song::kVerseLines[0].picture, "Daddy", ui::Member::DADDY},
+                              {song::kVerseLines[1].picture, "Mommy", ui::Member::MOMMY},
+                              {song::kVerseLines[2].picture, "Brother", ui::Member::BROTHER},
+                              {song::kVerseLines[3].picture, "Sister", ui::Member::SISTER},
+                              {song::kVerseLines[4].picture, "Baby", ui::Member::BABY}};
 constexpr const char* kHerePath = song::kHereLine.picture;
 constexpr const char* kHereText = "Here I am, here I am. How do you do?";
 constexpr const char* kEndPath = song::kEndLine.picture;

@@ -121,7 +121,7 @@ void arm(Canvas& c, const Mark& m, Colour fur, Colour pawColour, const Pen& pen)
 
 void body(Canvas& c, const Skeleton& s, Colour fur, Colour belly, Colour tie, const Pen& pen) {
     const Mark& m = s["body"];
-    toon(c, pear(m, s.member() == 0 ? 0.78 : 0.7), Toon(fur).shadow(0.12).outline(pen.line()).with([&](Canvas& k) {
+    toon(c, pear(m, s.member() == DADDY ? 0.78 : 0.7), Toon(fur).shadow(0.12).outline(pen.line()).with([&](Canvas& k) {
         const Mark& b = s["belly"];
         fill(k, ellipse(b.centre(), b.w() / 2, b.h() / 2), belly);
     }));
@@ -211,6 +211,14 @@ double lidOf(const std::string& file, int frames) {
     if (n <= 1) return 0;
     if (n >= frames) return 1;
     return double(n - 1) / (frames - 1);
+}
+
+void eyes(Canvas& c, const Skeleton& s, const std::string& file, int frames, Vec look, EyeLook style,
+          const Pen& pen) {
+    style.lashes = s.member() == MOMMY;
+    const double lid = lidOf(file, frames);
+    eye(c, s["eye_r"], lid, look, style, pen, -1);
+    eye(c, s["eye_l"], lid, {-look.x, look.y}, style, pen, 1);
 }
 
 void smileIn(Canvas& c, const Mark& m, double depth, const Pen& pen) {
@@ -329,6 +337,17 @@ void pacifier(Canvas& c, const Mark& m, Colour shield, Colour ring, const Pen& p
     stroke(c, circle(rc, rr), kInkColour, h * 0.2 + 2 * pen.ink);
     stroke(c, circle(rc, rr), ring, h * 0.2);
     toon(c, circle({k.x, k.y + h * 0.2}, h * 0.26), Toon(ring).shadow(0.2).outline(pen.line()));
+}
+
+void headCue(Canvas& c, const Skeleton& s, const HeadCues& colours, const Pen& pen) {
+    const CueColours house;
+    switch (s.member()) {
+        case MOMMY: flower(c, s["flower"], house.flower, house.flowerHeart, pen); break;
+        case BROTHER: cap(c, s["cap"], colours.cap, colours.capBrim, pen); break;
+        case SISTER: bow(c, s["bow"], colours.bow, pen); break;
+        case BABY: curl(c, s["curl"], colours.curl, pen); break;
+        default: break;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

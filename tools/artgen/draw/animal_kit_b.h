@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "characters/Themes.h"
 #include "draw/color.h"
 #include "draw/paint.h"
 #include "framework/registry.h"
 
 namespace artgen::animal_b {
+
+using namespace themes::members;
 
 constexpr double kInk = 7;  // outline width at full size
 constexpr Colour kInkColour = palette::ink;
@@ -44,7 +47,7 @@ public:
         : theme_(theme), member_(member), marks_(std::move(marks)) {}
     int theme() const { return theme_; }
     int member() const { return member_; }
-    bool baby() const { return member_ == 4; }
+    bool baby() const { return member_ == BABY; }
     bool has(const std::string& name) const { return marks_.count(name) != 0; }
     const Mark& operator[](const std::string& name) const;
 
@@ -107,6 +110,10 @@ void eye(Canvas& c, const Mark& m, double closed, Vec look, const EyeLook& style
 // How far the lid is down in each blink frame, "eye1.png" .. "eye<n>.png", for a blink of
 // `frames` distinct pictures (3: open, half, shut; 4: open, two thirds, one third, shut).
 double lidOf(const std::string& file, int frames);
+// Both eyes of the blink frame `file` (see lidOf), in the landmarks "eye_r" and "eye_l": the
+// figure's right eye looking toward `look`, its left eye mirrored; mommy's with lashes.
+void eyes(Canvas& c, const Skeleton& s, const std::string& file, int frames, Vec look, EyeLook style,
+          const Pen& pen);
 
 // A closed smile filling `m`'s width, dipping `depth` of its height.
 void smileIn(Canvas& c, const Mark& m, double depth, const Pen& pen);
@@ -141,13 +148,25 @@ void freckles(Canvas& c, Vec at, double size, Colour colour = Colour::hex(0xc98a
 // A baby's pacifier, filling `m`: the shield over the mouth and the ring in front of it.
 void pacifier(Canvas& c, const Mark& m, Colour shield, Colour ring, const Pen& pen);
 
+// A theme's colours for the cues on the head: the baby's curl in the theme's own, brother's cap and
+// sister's bow in the house colours unless the theme gives its own.
+struct HeadCues {
+    Colour curl;
+    Colour cap = CueColours().cap, capBrim = CueColours().capBrim;
+    Colour bow = CueColours().bow;
+};
+// The member's cue on the head, each in its landmark: mommy's flower (the same in every theme),
+// brother's cap, sister's bow, the baby's curl. Daddy's bow tie is on the body.
+void headCue(Canvas& c, const Skeleton& s, const HeadCues& colours, const Pen& pen);
+
 // ---------------------------------------------------------------------------------------------
 // Themes
 
-// What a theme paints. `part` draws one picture file (a part or one of its frames) of a member in
-// container coordinates; `fingerParts` lists the parts that make the member's head, in drawing
-// order, for the finger puppet; the sleeve of the finger puppet is drawn in `sleeve`, with a
-// `belly` patch and a `cuff` band.
+// What a theme paints, in this order (so a theme file declares itself in one brace list). `part`
+// draws one picture file (a part or one of its frames) of a member in container coordinates;
+// `fingerParts` lists the parts that make the member's head, in drawing order, for the finger
+// puppet; the sleeve of the finger puppet is drawn in `sleeve`, with a `belly` patch and a `cuff`
+// band.
 struct ThemeArt {
     int theme = -1;
     std::function<void(Canvas&, const Skeleton&, const std::string& file, const Pen&)> part;

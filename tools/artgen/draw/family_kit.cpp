@@ -294,7 +294,7 @@ void hairBehind(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
     const HeadGeom g = geomOf(f);
     const double lobe = g.rx * 0.22;
     switch (f.member) {
-    case Mommy: {
+    case MOMMY: {
         // Long hair: the crown and two curtains falling past the jaw to the shoulders, ending in
         // soft rounded tips; between them, under the chin, the dress shows.
         const double bottom = f.hair.y0 + pen.ink * 0.6 + 2;
@@ -326,7 +326,7 @@ void hairBehind(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
                hairShade(look.hair), pen.ink * 0.8);
         break;
     }
-    case Sister: {
+    case SISTER: {
         // A bob behind the face.
         std::vector<Vec> p = arcPoints(g.c, g.rx * 1.1, g.ry * 1.08, -20, 200, 11);
         std::reverse(p.begin(), p.end());
@@ -363,7 +363,7 @@ void hairFront(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
     const double lobe = g.rx * 0.2;
     std::vector<Vec> p;
     switch (f.member) {
-    case Daddy: {
+    case DADDY: {
         // Short hair with a side parting and short sideburns.
         p = arcPoints(g.c, g.rx * 1.05, g.ry * lift, 10, 170, 9);
         p.push_back(g.at(-1.03, 0.0));
@@ -382,7 +382,7 @@ void hairFront(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
         stroke(c, curve({g.at(-0.22, 0.62), g.at(-0.3, 0.85), g.at(-0.26, 1.02)}), hairShade(look.hair), pen.ink * 0.7);
         break;
     }
-    case Mommy: {
+    case MOMMY: {
         // A side-swept fringe, the locks framing the face down to the chin.
         p = arcPoints(g.c, g.rx * 1.1, g.ry * lift, 8, 172, 9);
         p.push_back(g.at(-1.12, 0.1));
@@ -403,7 +403,7 @@ void hairFront(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
         stroke(c, curve({g.at(-0.5, 0.55), g.at(0.0, 0.8), g.at(0.55, 0.98)}), hairShade(look.hair), pen.ink * 0.7);
         break;
     }
-    case Brother: {
+    case BROTHER: {
         // A spiky fringe: spikes over the crown and a few short ones over the forehead.
         const int spikes = 7;
         for (int i = 0; i < spikes; ++i) {
@@ -430,7 +430,7 @@ void hairFront(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
         toon(c, look.curls ? curly(p, lobe) : roundedPolygon(p, g.rx * 0.05), t);
         break;
     }
-    case Sister: {
+    case SISTER: {
         // Straight bangs with rounded ends.
         p = arcPoints(g.c, g.rx * 1.08, g.ry * lift, 6, 174, 9);
         p.push_back(g.at(-1.06, 0.05));
@@ -489,7 +489,7 @@ void faceFeatures(Canvas& c, const Figure& f, const Look& look, const Pen& pen, 
     fill(c, circle(nose + Vec{-nr * 0.4, nr * 0.3}, nr * 0.35), Colour{1, 1, 1, 0.5});
     stroke(c, curve({nose + Vec{-nr * 1.1, -nr * 0.3}, nose + Vec{0, -nr * 1.05}, nose + Vec{nr * 1.1, -nr * 0.3}}),
            shadowOf(look.skin, 1.8), pen.ink * 0.6);
-    if (f.member == Brother) {
+    if (f.member == BROTHER) {
         // Freckles across the cheeks and nose.
         const Colour fr = mix(look.skin, Colour::hex(0x9a5a3a), 0.45);
         for (int s = 0; s < 2; ++s) {
@@ -543,12 +543,12 @@ void drawHead(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
     } else {
         hairFront(c, f, look, pen);
     }
-    if (f.member == Sister) {
+    if (f.member == SISTER) {
         const HeadGeom g = geomOf(f);
         bow(c, g.at(-0.9, 0.5), g.rx * 0.66, -25, look.ribbon, pen);
         bow(c, g.at(0.9, 0.5), g.rx * 0.66, 25, look.ribbon, pen);
     }
-    if (f.member == Mommy && !f.has(f.braid)) {
+    if (f.member == MOMMY && !f.has(f.braid)) {
         const HeadGeom g = geomOf(f);
         paint(c, ellipse(g.at(1.02, 0.44), g.rx * 0.11, g.rx * 0.17, -35), look.ribbon, pen, 0.15);
     }
@@ -578,7 +578,7 @@ void drawEyes(Canvas& c, const Figure& f, const Look& look, const Pen& pen, EyeS
     EyeStyle style;
     style.lid = look.skin;
     style.ink = pen.line();
-    const int lashes = f.member == Mommy ? 3 : f.member == Sister ? 2 : 0;
+    const int lashes = f.member == MOMMY ? 3 : f.member == SISTER ? 2 : 0;
     for (int s = 0; s < 2; ++s) {
         const Vec e = f.eye[s];
         const double r = f.eyeR;
@@ -629,7 +629,7 @@ void drawMouth(Canvas& c, const Figure& f, const Look& look, const Pen& pen, boo
     const Mark& m = f.mouth;
     if (open) openMouth(c, m.c() + Vec{0, -2}, m.w() * 0.82, m.h(), pen.line());
     else smile(c, m.c() + Vec{0, 4}, m.w() * 0.78, m.w() * 0.26, pen.line());
-    if (f.member == Daddy) {
+    if (f.member == DADDY) {
         // The moustache: two rounded curls under the nose.
         const Vec at{f.nose.x, f.nose.y - f.unit() * 0.16};
         const double w = f.unit() * 0.27;
@@ -650,7 +650,7 @@ namespace {
 Shape torsoShape(const Figure& f) {
     const Mark& t = f.torso;
     const double cx = t.c().x, sh = t.rx(), wh = f.waistHalf;
-    const double bulge = f.member == Daddy ? 12 : 0;
+    const double bulge = f.member == DADDY ? 12 : 0;
     const double mid = (f.waistY + t.y1) / 2;
     const double corner = sh * 0.34;
     return blob({{cx - sh, t.y1 - corner}, {cx - sh + corner * 0.55, t.y1 - corner * 0.1}, {cx, t.y1 + 4},

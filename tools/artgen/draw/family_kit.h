@@ -20,13 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "characters/Themes.h"
 #include "draw/color.h"
 #include "draw/face.h"
 #include "draw/paint.h"
 
 namespace artgen::family {
 
-enum Member { Daddy = 0, Mommy = 1, Brother = 2, Sister = 3, Baby = 4 };
+using namespace themes::members;
 // Sides of the figure: its right (on the left of the screen) and its left.
 enum Side { Right = 0, Left = 1 };
 
@@ -75,7 +76,7 @@ struct Figure {
     std::map<std::string, Mark> pieces;  // by part file
     std::map<std::string, Vec> piecePivots;
 
-    bool baby() const { return member == Baby; }
+    bool baby() const { return member == BABY; }
     bool has(const Mark& m) const { return m.w() > 0 || m.h() > 0; }
     double unit() const { return face.rx(); }  // the head's size, for costume details
 };

@@ -117,11 +117,11 @@ void drawQuestionMark(Canvas& c, Vec centre, double h, Colour colour, double ink
 
 Colour costumeOf(Member m) {
     switch (m) {
-        case Member::Daddy: return palette::blue;
-        case Member::Mommy: return palette::magenta;
-        case Member::Brother: return palette::green;
-        case Member::Sister: return palette::purple;
-        case Member::Baby: return palette::yellow;
+        case Member::DADDY: return palette::blue;
+        case Member::MOMMY: return palette::magenta;
+        case Member::BROTHER: return palette::green;
+        case Member::SISTER: return palette::purple;
+        case Member::BABY: return palette::yellow;
     }
     return palette::white;
 }
@@ -154,11 +154,11 @@ void bow(Canvas& c, Vec at, double s, const Ink& ink) {
 void puppetHead(Canvas& c, Vec o, double r, Member m) {
     const Ink ink{palette::ink, inkFor(r)};
     // Hair that falls behind the head.
-    if (m == Member::Mommy) {
+    if (m == Member::MOMMY) {
         toon(c, headCap(o, r, {{-1.02, 0.5}, {-1.18, -0.3}, {-1.1, -0.95}, {-0.55, -0.8}, {0.55, -0.8},
                                {1.1, -0.95}, {1.18, -0.3}, {1.02, 0.5}, {0.5, 1.05}, {-0.5, 1.05}}),
              Toon(kAuburnHair).noGlint().shadow(0.1).outline(ink));
-    } else if (m == Member::Sister) {
+    } else if (m == Member::SISTER) {
         for (double side : {-1.0, 1.0}) {
             const Vec tail{o.x + side * r * 1.12, o.y - r * 0.05};
             toon(c, ellipse(tail, r * 0.36, r * 0.5, side * -20),
@@ -171,19 +171,19 @@ void puppetHead(Canvas& c, Vec o, double r, Member m) {
 
     // Hair, cap or curl on top.
     switch (m) {
-        case Member::Daddy:
+        case Member::DADDY:
             toon(c, headCap(o, r, {{-1.04, 0.12}, {-0.92, 0.68}, {-0.45, 1.07}, {0.25, 1.1}, {0.85, 0.8},
                                    {1.05, 0.18}, {0.82, 0.5}, {0.35, 0.56}, {-0.1, 0.48}, {-0.6, 0.52},
                                    {-0.88, 0.4}}),
                  Toon(kBrownHair).noGlint().shadow(0.1).outline(ink));
             break;
-        case Member::Mommy:
+        case Member::MOMMY:
             // A swept fringe parted to one side.
             toon(c, headCap(o, r, {{-1.04, 0.1}, {-0.9, 0.72}, {-0.35, 1.08}, {0.4, 1.06}, {0.92, 0.68},
                                    {1.04, 0.12}, {0.7, 0.42}, {0.25, 0.62}, {-0.2, 0.66}, {-0.62, 0.5}}),
                  Toon(kAuburnHair).noGlint().shadow(0.08).outline(ink));
             break;
-        case Member::Brother: {
+        case Member::BROTHER: {
             toon(c, headCap(o, r, {{-1.02, 0.3}, {-0.85, 0.8}, {-0.35, 1.1}, {0.35, 1.1}, {0.85, 0.8},
                                    {1.02, 0.3}, {0.4, 0.42}, {-0.4, 0.42}}),
                  Toon(kCapRed).noGlint().shadow(0.1).outline(ink).with([&](Canvas& k) {
@@ -195,7 +195,7 @@ void puppetHead(Canvas& c, Vec o, double r, Member m) {
                  Toon(shadowOf(kCapRed, 1.3)).noGlint().shadow(0).outline(ink));
             break;
         }
-        case Member::Sister:
+        case Member::SISTER:
             toon(c, headCap(o, r, {{-1.04, 0.12}, {-0.9, 0.72}, {-0.4, 1.08}, {0.4, 1.08}, {0.9, 0.72},
                                    {1.04, 0.12}, {0.75, 0.45}, {0.45, 0.38}, {0.15, 0.5}, {-0.15, 0.38},
                                    {-0.45, 0.5}, {-0.75, 0.42}},
@@ -203,7 +203,7 @@ void puppetHead(Canvas& c, Vec o, double r, Member m) {
                  Toon(kBlondHair).noGlint().shadow(0.1).outline(ink));
             bow(c, {o.x + r * 0.62, o.y + r * 0.88}, r * 0.38, ink);
             break;
-        case Member::Baby:
+        case Member::BABY:
             // One curl of hair on top.
             stroke(c, curve({{o.x - r * 0.05, o.y + r * 0.98}, {o.x + r * 0.05, o.y + r * 1.25},
                              {o.x + r * 0.3, o.y + r * 1.28}, {o.x + r * 0.36, o.y + r * 1.1},
@@ -215,17 +215,17 @@ void puppetHead(Canvas& c, Vec o, double r, Member m) {
     // The face: big eyes looking a little up at the child, rosy cheeks, a smile.
     EyeStyle eyes;
     eyes.ink = {palette::ink, std::max(2.0, ink.width * 0.7)};
-    const double er = r * (m == Member::Baby ? 0.22 : 0.2);
-    const double ey = o.y - r * (m == Member::Brother ? 0.02 : 0.0);
+    const double er = r * (m == Member::BABY ? 0.22 : 0.2);
+    const double ey = o.y - r * (m == Member::BROTHER ? 0.02 : 0.0);
     eye(c, {o.x - r * 0.36, ey}, er, EyeState::Open, {0.1, 0.2}, eyes);
     eye(c, {o.x + r * 0.36, ey}, er, EyeState::Open, {0.1, 0.2}, eyes);
     cheek(c, {o.x - r * 0.6, o.y - r * 0.34}, r * 0.19, r * 0.13);
     cheek(c, {o.x + r * 0.6, o.y - r * 0.34}, r * 0.19, r * 0.13);
-    if (m == Member::Baby)
+    if (m == Member::BABY)
         openMouth(c, {o.x, o.y - r * 0.45}, r * 0.34, r * 0.26, {palette::ink, std::max(2.0, ink.width * 0.7)});
     else
         smile(c, {o.x, o.y - r * 0.42}, r * 0.5, r * 0.18, {palette::ink, std::max(2.5, ink.width * 0.8)});
-    if (m == Member::Daddy) {
+    if (m == Member::DADDY) {
         // A friendly moustache.
         const Ink thin{palette::ink, std::max(2.0, ink.width * 0.6)};
         for (double side : {-1.0, 1.0})
@@ -319,8 +319,8 @@ void hand(Canvas& c, Vec wrist, double scale, const HandLook& look) {
         // Arm and palm, then the puppets on their fingers, then the palm again over the finger
         // roots so that the fingers grow out from behind the knuckles.
         silhouette(c, {arm, palm}, skin::tone, ink);
-        static constexpr Member kMembers[5] = {Member::Daddy, Member::Mommy, Member::Brother,
-                                               Member::Sister, Member::Baby};
+        static constexpr Member kMembers[5] = {Member::DADDY, Member::MOMMY, Member::BROTHER,
+                                               Member::SISTER, Member::BABY};
         static constexpr double kHead[5] = {44, 38, 38, 35, 30};
         for (int i : {0, 4, 1, 3, 2}) {
             if (!look.raised[i]) continue;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "characters/Themes.h"
 #include "draw/color.h"
 #include "draw/paint.h"
 #include "draw/text.h"
@@ -50,7 +51,7 @@ void drawQuestionMark(Canvas& c, Vec centre, double height, Colour fill, double 
 // ---------------------------------------------------------------------------------------------
 // The finger family
 
-enum class Member { Daddy, Mommy, Brother, Sister, Baby };
+using themes::Member;
 
 namespace skin {
 constexpr Colour tone = Colour::hex(0xffd3b0);
