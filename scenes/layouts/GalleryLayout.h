@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scenes/layouts/CommonLayout.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/Row.h"
 
 namespace gallery {
@@ -17,8 +18,9 @@ enum Z { BACKGROUND_Z = 0, CAPTION_Z = 1, CAST_Z = 2 };
 // Each step (a theme, or the host figures after the last theme) shows this long.
 inline constexpr double kSecondsPerStep = 2;
 
-inline constexpr layout::Sprite kBackground{.picture = "img/ui/menu/bg.png", .position = {1024, 768},
-                                            .z = BACKGROUND_Z};
+// The title menu's backdrop.
+inline constexpr layout::Sprite kBackground{.picture = menu::kScenery[menu::BACKGROUND].picture,
+                                            .position = menu::kScenery[menu::BACKGROUND].position, .z = BACKGROUND_Z};
 
 // The caption at the top: the theme's index and folder, or who the hosts are.
 struct Caption {

@@ -71,8 +71,7 @@ void failing(Registry& r, const std::string& path, const std::string& why) {
 
 void declarePuppet(Registry& r, int theme, int member) {
     auto art = std::make_shared<const ArtPuppet>(specialArt(theme, member));
-    const std::string folder =
-        std::string("img/animation/") + themes::kFolders[theme] + "/" + themes::kMemberNames[member] + "/";
+    const std::string folder = rig::puppet(theme, member)->folder();
     for (const RigPart& part : rigParts(theme, member)) {
         const ArtPart* a = art->part(part.file);
         if (!a) {

@@ -1,4 +1,4 @@
-// The finger family song, "snd/mobbity.mp3": the rhyme sung to its nursery tune by the house
+// The finger family song (song::kSong): the rhyme sung to its nursery tune by the house
 // voice over a gentle band in the style of the title music (a soft bass on one and two, marimba
 // chords on the off-beats, a music box doubling the tune, a padded kick, a wood block and a
 // shaker, a warm pad as the verses go on), in B flat major.

@@ -1,4 +1,4 @@
-// The finger family song, "snd/mobbity.mp3": its timing, its sung lines and its parts, for the
+// The finger family song (song::kSong): its timing, its sung lines and its parts, for the
 // generator and for the tests that check the song keeps time with the show.
 //
 // The show is timed to the song: the family sways through a nine-second instrumental intro, the
