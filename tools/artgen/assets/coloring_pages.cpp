@@ -1,0 +1,97 @@
+// The coloring pages: for every page folder its outline "0.png" (dark lines on a clear ground, as
+// the page's drawing shows once every region is drawn in the page's order, so a region drawn later
+// hides the lines of those under it) and one picture per region, white inside the region's shape and
+// clear outside it, at the box the coloring book places it by (scenes/layouts/coloring/PageArt.h).
+#include <cmath>
+#include <string>
+
+#include "draw/canvas.h"
+#include "framework/registry.h"
+#include "scenes/layouts/ColoringLayout.h"
+#include "scenes/layouts/coloring/PageArt.h"
+
+using namespace artgen;
+
+namespace {
+
+constexpr double kInk[3] = {0.13, 0.12, 0.14};  // near black, a touch warm
+
+void trace(cairo_t* cr, const coloring::Path& p, bool closed) {
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (i == 0) cairo_move_to(cr, p[i].x, p[i].y);
+        else cairo_line_to(cr, p[i].x, p[i].y);
+    }
+    if (closed) cairo_close_path(cr);
+}
+
+void strokeInk(cairo_t* cr, const coloring::Path& p, bool closed, double width) {
+    trace(cr, p, closed);
+    cairo_set_source_rgb(cr, kInk[0], kInk[1], kInk[2]);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void outlinePicture(Canvas& c, const coloring::PageArt& art, int page) {
+    cairo_t* cr = c.cr();
+    for (int k = 0; k < coloring::kPages[page].regions; ++k) {
+        const coloring::Region& r = art.regions[coloring::regionFile(page, k) - 1];
+        // What lies under the region is hidden, then its own edge, lines and marks are drawn.
+        trace(cr, r.shape, true);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        strokeInk(cr, r.shape, true, art.lineWidth);
+        for (const auto& line : r.lines) strokeInk(cr, line, false, art.lineWidth);
+        for (const auto& mark : r.marks) {
+            trace(cr, mark, true);
+            cairo_set_source_rgb(cr, kInk[0], kInk[1], kInk[2]);
+            cairo_fill(cr);
+        }
+    }
+    for (const auto& line : art.lines) strokeInk(cr, line, false, art.lineWidth);
+}
+
+void regionPicture(Canvas& c, const coloring::Path& shape, const coloring::RegionBox& box) {
+    cairo_t* cr = c.cr();
+    cairo_translate(cr, box.size.width / 2 - box.centre.x, box.size.height / 2 - box.centre.y);
+    trace(cr, shape, true);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+void declarePage(Registry& r, int page) {
+    const int folder = coloring::kPages[page].folder;
+    const coloring::PageArt* art = coloring::pageArt(folder);
+    if (!art) return;  // not drawn yet: the coloring book does not show it
+    const int regions = coloring::kPages[page].regions;
+    Job job;
+    job.paths.push_back(coloring::outlinePicture(folder));
+    for (int file = 1; file <= regions; ++file) job.paths.push_back(coloring::regionPicture(folder, file));
+    job.cost = art->size.width * art->size.height / (512.0 * 512.0) * 2;
+    job.make = [art, page, folder, regions](Output& out) {
+        if (int(art->regions.size()) != regions)
+            throw std::runtime_error("folder " + std::to_string(folder) + " draws " +
+                                     std::to_string(art->regions.size()) + " regions, the page has " +
+                                     std::to_string(regions));
+        Canvas outline(int(std::ceil(art->size.width)), int(std::ceil(art->size.height)));
+        outlinePicture(outline, *art, page);
+        out.write(coloring::outlinePicture(folder), outline.png());
+        for (int file = 1; file <= regions; ++file) {
+            const coloring::Path& shape = art->regions[file - 1].shape;
+            const coloring::RegionBox box = coloring::regionBox(shape);
+            Canvas c(int(box.size.width), int(box.size.height));
+            regionPicture(c, shape, box);
+            out.write(coloring::regionPicture(folder, file), c.png());
+        }
+    };
+    r.add(std::move(job));
+}
+
+}  // namespace
+
+ARTGEN_FAMILY(coloring_pages) {
+    for (int page = 0; page < coloring::kPageCount; ++page) declarePage(r, page);
+}
