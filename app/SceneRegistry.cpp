@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "scenes/SceneColoring.h"
 #include "scenes/SceneGallery.h"
 #include "scenes/SceneMainSong.h"
 #include "scenes/SceneMenu.h"
@@ -15,6 +16,7 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneMenu", &SceneMenu::createScene},
         {"SceneGallery", &SceneGallery::createScene},
         {"SceneMainSong", &SceneMainSong::createScene},
+        {"SceneColoring", &SceneColoring::createScene},
     };
     return r;
 }
