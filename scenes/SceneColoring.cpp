@@ -130,11 +130,16 @@ bool SceneColoring::pixelTest(const std::string& picture, Vec2 local, bool logOu
         if (cache) cache->reportBroken(picture);
         return false;
     }
-    const unsigned w = unsigned(image.width), h = unsigned(image.height);
-    if (!Rect(0, 0, w, h).containsPoint(local)) {
+    if (!Rect(0, 0, image.width, image.height).containsPoint(local)) {
         if (logOutside) logLine("no bounding");
         return false;
     }
+    return onPixel(image, local);
+}
+
+bool SceneColoring::onPixel(const Image& image, Vec2 local) {
+    const unsigned w = unsigned(image.width), h = unsigned(image.height);
+    if (!image.valid() || !Rect(0, 0, w, h).containsPoint(local)) return false;
     // The image's rows run from the top: the point's y is turned over.
     const unsigned row = unsigned(h - local.y) % h;
     const unsigned column = unsigned(local.x) % w;

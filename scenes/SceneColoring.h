@@ -11,6 +11,7 @@
 #include "app/SceneCommon.h"
 #include "engine/core/sprite.h"
 #include "engine/input/listeners.h"
+#include "engine/render/texture.h"
 #include "scenes/layouts/ColoringLayout.h"
 
 class SceneColoring : public GameLayer {
@@ -27,6 +28,10 @@ public:
 
     // Whether all four bytes of a pixel are zero.
     static bool isZeroPixel(const unsigned char* pixel);
+    // Whether a point of a picture's space (y up) lies inside the picture and on a pixel that is not
+    // all zero; the point's y is turned over into the image's rows, and a point on the top or right
+    // edge wraps to row or column 0.
+    static bool onPixel(const eng::Image& image, eng::Vec2 local);
     // Whether a point of a region's own space is on a non-empty pixel of that region of the current
     // page, or of an explicitly given page (the two halves of the spread).
     bool tapOnNonTransparent(eng::Vec2 local, int region) const;
