@@ -7,6 +7,7 @@
 #include "app/GlobalVar.h"
 #include "characters/Themes.h"
 #include "scenes/ScenePlay.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/PlayLayout.h"
 #include "test_support.h"
 
@@ -241,6 +242,18 @@ TEST_F(Builder, ACloudSquashesAndLightsTheRainbowThenRestsFiveSeconds) {
     h->tap(again.x, again.y);  // still resting
     h->runFor(0.2);
     EXPECT_DOUBLE_EQ(cloud->getScaleX(), 0.8);
+}
+
+TEST(BuilderEntry, TheCataloguesSecondThumbnailOpensTheBuilder) {
+    auto h = startGame("SceneMenu");
+    h->runFor(1);
+    h->tap(menu::kStripPosition.x + menu::kCellSize.width * 1.5, menu::kStripPosition.y + menu::kCellSize.height / 2);
+    auto tr = h->trace().eventsNamed("transition");
+    ASSERT_EQ(tr.size(), 1u);
+    EXPECT_EQ(tr[0]["to"], "ScenePlay");
+    EXPECT_EQ(tr[0]["duration"], 0.2);
+    h->runFor(1);
+    EXPECT_NE(dynamic_cast<ScenePlay*>(h->layer()), nullptr);
 }
 
 }  // namespace
