@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 
 #include "draw/canvas.h"
 #include "draw/stage_kit.h"
-#include "framework/registry.h"
+#include "generated_pictures.h"
 #include "scenes/layouts/SongLayout.h"
 
 using namespace artgen;
@@ -20,31 +17,11 @@ namespace st = artgen::stage;
 
 namespace {
 
-bool ours(const std::string& path) {
-    for (const char* p : {"img/ui/bgSky", "img/ui/awan", "img/ui/rainbow/", "img/ui/bgMountain", "img/ui/bgLand",
-                          "img/ui/tree", "img/ui/bird/", "img/ui/flower", "img/ui/bee/", "img/hand.png",
-                          "img/ui/lyric", "img/ui/thumbnail/grid/title", "img/ui/button_grid", "img/ui/prev3",
-                          "img/ui/next3"})
-        if (path.rfind(p, 0) == 0) return true;
-    return false;
-}
-
-// The stage's pictures, made once in memory by the pack's own jobs.
-const Canvas& picture(const std::string& path) {
-    static std::map<std::string, std::unique_ptr<Canvas>> all;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const Job& job : allAssets().jobs()) {
-            if (job.paths.empty() || !ours(job.paths.front())) continue;
-            Output out;
-            job.make(out);
-            for (const auto& [p, bytes] : out.files()) all[p] = Canvas::fromPng(bytes);
-        }
-    });
-    auto it = all.find(path);
-    if (it == all.end()) throw std::runtime_error("no picture " + path);
-    return *it->second;
-}
+// The stage's pictures.
+const testart::GeneratedPictures generated({"img/ui/bgSky", "img/ui/awan", "img/ui/rainbow/", "img/ui/bgMountain",
+                                            "img/ui/bgLand", "img/ui/tree", "img/ui/bird/", "img/ui/flower",
+                                            "img/ui/bee/", "img/hand.png", "img/ui/lyric", "img/ui/thumbnail/grid/title",
+                                            "img/ui/button_grid", "img/ui/prev3", "img/ui/next3"});
 
 // The alpha a picture placed by `anchor` at `at` (scaled by `scale`) shows at a screen point.
 int alphaOnScreen(const Canvas& c, Vec at, Vec anchor, Vec screen, double scale = 1) {
@@ -57,20 +34,14 @@ int alphaOnScreen(const Canvas& c, const st::Spot& s, Vec screen) {
     return alphaOnScreen(c, s.at, s.anchor, screen, s.scale);
 }
 
-// How many border pixels are more than faintly covered.
-int touchingEdges(const Canvas& c, bool bottom = true) {
-    int n = 0;
-    for (int x = 0; x < c.width(); ++x) n += c.alphaAt(x, c.height() - 1) > 8 || (bottom && c.alphaAt(x, 0) > 8);
-    for (int y = 0; y < c.height(); ++y) n += c.alphaAt(0, y) > 8 || c.alphaAt(c.width() - 1, y) > 8;
-    return n;
-}
+using testart::touchingEdges;
 
 }  // namespace
 
 TEST(StageArt, BackdropLayersCoverTheScreenAndHideEachOthersEdges) {
-    const Canvas& sky = picture(st::kSky.path);
-    const Canvas& mountains = picture(st::kMountain.path);
-    const Canvas& land = picture(st::kLand.path);
+    const Canvas& sky = generated(st::kSky.path);
+    const Canvas& mountains = generated(st::kMountain.path);
+    const Canvas& land = generated(st::kLand.path);
     ASSERT_EQ(sky.width(), st::kScreenW);
     ASSERT_EQ(sky.height(), st::kScreenH);
     for (int y = 0; y < sky.height(); y += 31)
@@ -90,7 +61,7 @@ TEST(StageArt, BackdropLayersCoverTheScreenAndHideEachOthersEdges) {
     // The rainbow's bands end in a straight cut along their pictures' bottom edge: the mountains
     // hide it.
     for (int band = 1; band <= st::kRainbowBands; ++band) {
-        const Canvas& b = picture("img/ui/rainbow/" + std::to_string(band) + ".png");
+        const Canvas& b = generated("img/ui/rainbow/" + std::to_string(band) + ".png");
         for (int x = 0; x < b.width(); ++x)
             for (int y = 0; y < 6; ++y) {
                 if (b.alphaAt(x, y) == 0) continue;
@@ -109,7 +80,7 @@ TEST(StageArt, RainbowBandsAreConcentricArcsThatMeetWithoutGaps) {
     int innerFrom = -1, innerTo = -1;
     for (int band = st::kRainbowBands; band >= 1; --band) {
         SCOPED_TRACE(band);
-        const Canvas& b = picture("img/ui/rainbow/" + std::to_string(band) + ".png");
+        const Canvas& b = generated("img/ui/rainbow/" + std::to_string(band) + ".png");
         ASSERT_EQ(b.width(), st::kRainbowW);
         ASSERT_EQ(b.height(), st::kRainbowH);
         const int x = b.width() / 2;
@@ -137,7 +108,7 @@ TEST(StageArt, RainbowBandsAreConcentricArcsThatMeetWithoutGaps) {
 }
 
 TEST(StageArt, FingerPuppetsSitLikeCapsOnTheFingertips) {
-    const Canvas& hand = picture(st::kHand.path);
+    const Canvas& hand = generated(st::kHand.path);
     ASSERT_EQ(hand.width(), st::kHand.w);
     ASSERT_EQ(hand.height(), st::kHand.h);
     EXPECT_EQ(touchingEdges(hand), 0);
@@ -167,8 +138,8 @@ TEST(StageArt, FingerPuppetsSitLikeCapsOnTheFingertips) {
 }
 
 TEST(StageArt, BeeLandsOnTheBloomAndFlowerStaysOnScreen) {
-    const Canvas& flower = picture(st::kFlower.path);
-    const Canvas& bee = picture("img/ui/bee/1.png");
+    const Canvas& flower = generated(st::kFlower.path);
+    const Canvas& bee = generated("img/ui/bee/1.png");
     ASSERT_EQ(flower.width(), st::kFlower.w);
     ASSERT_EQ(flower.height(), st::kFlower.h);
     // The bee's feet: the lowest row of its picture with ink in it.
@@ -210,7 +181,7 @@ TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
     };
     for (const auto& s : sprites) {
         SCOPED_TRACE(s.path);
-        const Canvas& c = picture(s.path);
+        const Canvas& c = generated(s.path);
         EXPECT_EQ(c.width(), s.w);
         EXPECT_EQ(c.height(), s.h);
         EXPECT_EQ(touchingEdges(c, s.bottom), 0);
@@ -218,8 +189,8 @@ TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
     // A wing beat: every frame differs from the resting one.
     for (const char* who : {"bird", "bee"})
         for (int f = 2; f <= 4; ++f) {
-            const Canvas& rest = picture(std::string("img/ui/") + who + "/1.png");
-            const Canvas& frame = picture(std::string("img/ui/") + who + "/" + std::to_string(f) + ".png");
+            const Canvas& rest = generated(std::string("img/ui/") + who + "/1.png");
+            const Canvas& frame = generated(std::string("img/ui/") + who + "/" + std::to_string(f) + ".png");
             int changed = 0;
             for (int y = 0; y < rest.height(); ++y)
                 for (int x = 0; x < rest.width(); ++x) changed += std::abs(rest.alphaAt(x, y) - frame.alphaAt(x, y)) > 64;
@@ -237,7 +208,7 @@ TEST(StageArt, LinesSpanTheTopAndKeepClearOfTheHomeButton) {
                  {"img/ui/lyric_end.png", st::kEndLineAt}, {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
     for (const auto& l : lines) {
         SCOPED_TRACE(l.path);
-        const Canvas& c = picture(l.path);
+        const Canvas& c = generated(l.path);
         EXPECT_EQ(touchingEdges(c), 0);
         const double x0 = l.at.x - c.width() / 2.0, y0 = l.at.y - c.height() / 2.0;
         EXPECT_GE(x0, 0);
