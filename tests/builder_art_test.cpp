@@ -1,5 +1,6 @@
 // The family builder's pictures as generated (assets/builder_*.cpp), seen at the places its
-// description puts them: the prompts keep clear of the home button.
+// description puts them: each finger marker glows round its own finger of the big hand, and the
+// prompts keep clear of the home button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +17,20 @@ namespace st = artgen::stage;
 
 namespace {
 
-// The builder's own pictures, and those it shows them with: the corner buttons.
-const testart::GeneratedPictures generated({play::kMembers[0].prompt, play::kMembers[1].prompt, play::kMembers[2].prompt,
-                                            play::kMembers[3].prompt, play::kMembers[4].prompt, play::kHome.picture});
+// The builder's own pictures, and those it shows them with: the hand and the corner buttons.
+const testart::GeneratedPictures generated({
+    play::kMembers[0].marker.picture, play::kMembers[1].marker.picture, play::kMembers[2].marker.picture,
+    play::kMembers[3].marker.picture, play::kMembers[4].marker.picture, play::kMembers[0].prompt,
+    play::kMembers[1].prompt, play::kMembers[2].prompt, play::kMembers[3].prompt, play::kMembers[4].prompt,
+    play::kHand.picture, play::kHome.picture});
 
 using testart::touchingEdges;
+
+// A picture shown by a sprite row (unturned): the alpha it shows at a point of the parent's space.
+int alphaAt(const Canvas& c, const layout::Sprite& row, Vec p) {
+    const eng::Vec2 q = row.inPicture({p.x, p.y}, {double(c.width()), double(c.height())});
+    return c.alphaAt(int(std::floor(q.x)), int(std::floor(q.y)));
+}
 
 // Where the scene shows a picture's pixel (x, y), for a sprite row (unturned).
 Vec onScreen(const Canvas& c, const layout::Sprite& row, double x, double y) {
@@ -28,7 +38,53 @@ Vec onScreen(const Canvas& c, const layout::Sprite& row, double x, double y) {
             row.position.y + (y - row.anchor.y * c.height()) * row.scale};
 }
 
+// The fingertips in the builder: each member's puppet point and turn, in the scene.
+struct Cap {
+    Vec at;
+    Vec up, side;  // along the finger toward its tip, and across it to the right
+};
+Cap builderCap(int m) {
+    const Vec up = st::direction(play::kMembers[m].angle);
+    return {vec(play::kMembers[m].fingertip), up, {up.y, -up.x}};
+}
+
 }  // namespace
+
+TEST(BuilderArt, MarkersGlowRoundTheirOwnFinger) {
+    const Canvas& hand = generated(play::kHand.picture);
+    for (int m = 0; m < 5; ++m) {
+        SCOPED_TRACE(testing::Message() << "member " << m);
+        const layout::Sprite& row = play::kMembers[m].marker;
+        const Canvas& marker = generated(row.picture);
+        EXPECT_EQ(touchingEdges(marker), 0);
+        const Cap cap = builderCap(m);
+        // Across the finger, from just below the puppet's point down to where the palm begins: the
+        // finger's own ink edges, found on the hand, have the marker's bright band right outside
+        // them on both sides and its light wash between them, and the glow ends soon after.
+        for (double along = -20; along >= -120; along -= 20) {
+            SCOPED_TRACE(testing::Message() << "at " << along);
+            const Vec mid = cap.at + cap.up * along;
+            auto handAt = [&](double across) { return alphaAt(hand, play::kHand, mid + cap.side * across); };
+            auto markerAt = [&](double across) { return alphaAt(marker, row, mid + cap.side * across); };
+            ASSERT_EQ(handAt(0), 255);
+            double left = 0, right = 0;
+            while (handAt(left - 1) >= 128 && left > -120) --left;
+            while (handAt(right + 1) >= 128 && right < 120) ++right;
+            for (double d = 3; d <= 8; ++d) {
+                EXPECT_GE(markerAt(left - d), 200) << "left, " << d << " out";
+                EXPECT_GE(markerAt(right + d), 200) << "right, " << d << " out";
+            }
+            for (double across = left + 12; across <= right - 12; across += 4) {
+                EXPECT_GE(markerAt(across), 40) << across;
+                EXPECT_LE(markerAt(across), 160) << across;
+            }
+            EXPECT_LT(markerAt(left - 50), 16);
+            EXPECT_LT(markerAt(right + 50), 16);
+        }
+        // Nothing of the marker beyond the fingertip's glow.
+        EXPECT_EQ(alphaAt(marker, row, cap.at + cap.up * 60), 0);
+    }
+}
 
 TEST(BuilderArt, PromptsKeepClearOfTheHomeButton) {
     const layout::Button& home = play::kHome;
