@@ -1,6 +1,7 @@
 // The family builder's pictures as generated (assets/builder_*.cpp), seen at the places its
-// description puts them: each finger marker glows round its own finger of the big hand, and the
-// prompts keep clear of the home button.
+// description puts them: each finger marker glows round its own finger of the big hand, the
+// pointing hand's fingertip is its anchor, the prompts keep clear of the home button, and the
+// hint's ring is round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ const testart::GeneratedPictures generated({
     play::kMembers[0].marker.picture, play::kMembers[1].marker.picture, play::kMembers[2].marker.picture,
     play::kMembers[3].marker.picture, play::kMembers[4].marker.picture, play::kMembers[0].prompt,
     play::kMembers[1].prompt, play::kMembers[2].prompt, play::kMembers[3].prompt, play::kMembers[4].prompt,
-    play::kHand.picture, play::kHome.picture});
+    play::kHintCircle.picture, play::kHintHand.picture, play::kHand.picture, play::kHome.picture});
 
 using testart::touchingEdges;
 
@@ -86,6 +87,37 @@ TEST(BuilderArt, MarkersGlowRoundTheirOwnFinger) {
     }
 }
 
+TEST(BuilderArt, PointingHandsFingertipIsItsAnchor) {
+    const layout::Sprite& row = play::kHintHand;
+    const Canvas& pointer = generated(row.picture);
+    EXPECT_EQ(touchingEdges(pointer), 0);
+    const Vec anchor{row.anchor.x * pointer.width(), row.anchor.y * pointer.height()};
+    // The hand's bulk lies behind its fingertip: the fingertip is the hand's furthest point in the
+    // direction it points in, from its middle through the anchor.
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < pointer.height(); ++y)
+        for (int x = 0; x < pointer.width(); ++x)
+            if (pointer.alphaAt(x, y) >= 128) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 0);
+    const Vec middle{sx / n, sy / n}, d = anchor - middle;
+    const double len = std::hypot(d.x, d.y);
+    const Vec dir = d * (1 / len);
+    EXPECT_LT(dir.x, -0.3);  // to the left
+    EXPECT_GT(dir.y, 0.5);   // and up
+    Vec furthest = middle;
+    double best = -1e9;
+    for (int y = 0; y < pointer.height(); ++y)
+        for (int x = 0; x < pointer.width(); ++x) {
+            const double reach = (x + 0.5 - middle.x) * dir.x + (y + 0.5 - middle.y) * dir.y;
+            if (pointer.alphaAt(x, y) >= 128 && reach > best) best = reach, furthest = {x + 0.5, y + 0.5};
+        }
+    EXPECT_NEAR(furthest.x, anchor.x, 9);
+    EXPECT_NEAR(furthest.y, anchor.y, 9);
+    // Skin right behind the tip.
+    const Vec inside = anchor - dir * 12;
+    EXPECT_EQ(pointer.alphaAt(int(inside.x), int(inside.y)), 255);
+}
+
 TEST(BuilderArt, PromptsKeepClearOfTheHomeButton) {
     const layout::Button& home = play::kHome;
     const double half = generated(home.picture).width() / 2.0 + st::kButtonGap;
@@ -111,5 +143,21 @@ TEST(BuilderArt, PromptsKeepClearOfTheHomeButton) {
             }
         EXPECT_EQ(inside, 0);
         EXPECT_GT(wide, c.width() * 0.9);  // a banner across the top
+    }
+}
+
+TEST(BuilderArt, HintRingIsRoundWithABrightBand) {
+    const Canvas& ring = generated(play::kHintCircle.picture);
+    EXPECT_EQ(touchingEdges(ring), 0);
+    EXPECT_EQ(ring.width(), ring.height());
+    // Light in the middle; out along every direction the band is fully bright somewhere.
+    const double mid = ring.width() / 2.0;
+    EXPECT_LT(ring.alphaAt(int(mid), int(mid)), 64);
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * M_PI / 8;
+        int best = 0;
+        for (double r = mid * 0.4; r < mid; r += 1)
+            best = std::max(best, ring.alphaAt(int(mid + r * std::cos(a)), int(mid + r * std::sin(a))));
+        EXPECT_EQ(best, 255) << k;
     }
 }
