@@ -1,7 +1,7 @@
 // The family builder's pictures as generated (assets/builder_*.cpp), seen at the places its
 // description puts them: each finger marker glows round its own finger of the big hand, the
-// pointing hand's fingertip is its anchor, the prompts keep clear of the home button, and the
-// hint's ring is round.
+// pointing hand's fingertip is its anchor, the prompts keep clear of the home button, the strip's
+// arrows stay beside the card window, and the hint's ring is round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +23,8 @@ const testart::GeneratedPictures generated({
     play::kMembers[0].marker.picture, play::kMembers[1].marker.picture, play::kMembers[2].marker.picture,
     play::kMembers[3].marker.picture, play::kMembers[4].marker.picture, play::kMembers[0].prompt,
     play::kMembers[1].prompt, play::kMembers[2].prompt, play::kMembers[3].prompt, play::kMembers[4].prompt,
-    play::kHintCircle.picture, play::kHintHand.picture, play::kHand.picture, play::kHome.picture});
+    play::kHintCircle.picture, play::kHintHand.picture, play::kStripBack.picture, play::kStripForward.picture,
+    play::kHand.picture, play::kHome.picture, play::kStartAgain.picture});
 
 using testart::touchingEdges;
 
@@ -143,6 +144,23 @@ TEST(BuilderArt, PromptsKeepClearOfTheHomeButton) {
             }
         EXPECT_EQ(inside, 0);
         EXPECT_GT(wide, c.width() * 0.9);  // a banner across the top
+    }
+}
+
+TEST(BuilderArt, StripArrowsStayBesideTheCardWindow) {
+    const double homeHalf = generated(play::kHome.picture).height() / 2.0;
+    const double startAgainHalf = generated(play::kStartAgain.picture).height() / 2.0;
+    for (const layout::Button* b : {&play::kStripBack, &play::kStripForward}) {
+        SCOPED_TRACE(b->picture);
+        const Canvas& c = generated(b->picture);
+        EXPECT_EQ(touchingEdges(c), 0);
+        const double x0 = b->position.x - c.width() / 2.0, x1 = x0 + c.width();
+        EXPECT_TRUE(x1 <= play::kWindow.origin.x || x0 >= play::kWindow.origin.x + play::kWindow.size.width);
+        // Clear of the buttons above and below them, and a big target beside the cards.
+        const double y1 = b->position.y + c.height() / 2.0, y0 = y1 - c.height();
+        EXPECT_LT(y1, play::kHome.position.y - homeHalf - st::kButtonGap);
+        EXPECT_GT(y0, play::kStartAgain.position.y + startAgainHalf + st::kButtonGap);
+        EXPECT_GE(c.height(), st::kFingerH * 0.6);
     }
 }
 

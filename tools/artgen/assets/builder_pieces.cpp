@@ -1,13 +1,15 @@
-// The family builder's smaller pictures: the hint, a soft pulsing ring and a friendly pointing hand
-// that show the first move.
+// The family builder's smaller pictures: the hint (a soft pulsing ring and a friendly pointing hand
+// that shows the first move) and the arrows that page the strip of finger puppets.
 //
 // The pointing hand wears the big hand's skin, ink and cuff, and its index fingertip is exactly
-// its row's anchor, so the hint points at the very spot it moves to.
+// its row's anchor, so the hint points at the very spot it moves to. The strip's arrows sit beside
+// the card window, clear of its first and last visible card.
 #include <cmath>
 
 #include "draw/hand_kit.h"
 #include "draw/paint.h"
 #include "draw/spot.h"
+#include "draw/ui_kit.h"
 #include "framework/registry.h"
 #include "scenes/layouts/PlayLayout.h"
 
@@ -19,6 +21,9 @@ namespace {
 constexpr Spot kCircle = spot(play::kHintCircle, 360, 360);
 // Shown at half size; its anchor is the index fingertip.
 constexpr Spot kPointer = spot(play::kHintHand, 380, 380);
+// Beside the card window (x 250 to 1798): the window's edge is 130 px from each arrow's centre.
+constexpr Spot kBack = spot(play::kStripBack, 140, 170);
+constexpr Spot kForward = spot(play::kStripForward, 140, 170);
 
 // ---------------------------------------------------------------------------------------------
 // The hint's ring: a white band with a soft golden glow inside and out and a faint light in the
@@ -91,9 +96,19 @@ void pointingHand(Canvas& c) {
     fill(c, ellipse({-8, -24}, 7, 12, -6), Colour{1, 1, 1, 0.45});
 }
 
+// ---------------------------------------------------------------------------------------------
+// The strip's arrows, as the song's page arrows.
+
+void arrow(Canvas& c, int direction) {
+    const Vec m{c.width() / 2.0, c.height() / 2.0};
+    ui::buttonBody(c, ui::fatArrow(m, c.width() - 14, c.height() - 14, direction, 18), palette::yellow);
+}
+
 }  // namespace
 
 ARTGEN_FAMILY(builder_pieces) {
     picture(r, kCircle, hintCircle);
     picture(r, kPointer, pointingHand);
+    picture(r, kBack, [](Canvas& c) { arrow(c, -1); });
+    picture(r, kForward, [](Canvas& c) { arrow(c, +1); });
 }
