@@ -1,7 +1,8 @@
 // The family builder's pictures as generated (assets/builder_*.cpp), seen at the places its
 // description puts them: each finger marker glows round its own finger of the big hand, the
 // pointing hand's fingertip is its anchor, the prompts keep clear of the home button, the strip's
-// arrows stay beside the card window, and the hint's ring is round.
+// arrows stay beside the card window, the hint's ring is round, and the caption floats over the
+// play button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,13 +19,15 @@ namespace st = artgen::stage;
 
 namespace {
 
-// The builder's own pictures, and those it shows them with: the hand and the corner buttons.
+// The builder's own pictures, and those it shows them with: the hand, the play button and the
+// corner buttons.
 const testart::GeneratedPictures generated({
     play::kMembers[0].marker.picture, play::kMembers[1].marker.picture, play::kMembers[2].marker.picture,
     play::kMembers[3].marker.picture, play::kMembers[4].marker.picture, play::kMembers[0].prompt,
     play::kMembers[1].prompt, play::kMembers[2].prompt, play::kMembers[3].prompt, play::kMembers[4].prompt,
     play::kHintCircle.picture, play::kHintHand.picture, play::kStripBack.picture, play::kStripForward.picture,
-    play::kHand.picture, play::kHome.picture, play::kStartAgain.picture});
+    play::kCaption.picture, play::kPlayButton.picture, play::kHand.picture, play::kHome.picture,
+    play::kStartAgain.picture});
 
 using testart::touchingEdges;
 
@@ -178,4 +181,21 @@ TEST(BuilderArt, HintRingIsRoundWithABrightBand) {
             best = std::max(best, ring.alphaAt(int(mid + r * std::cos(a)), int(mid + r * std::sin(a))));
         EXPECT_EQ(best, 255) << k;
     }
+}
+
+TEST(BuilderArt, CaptionFloatsJustOverThePlayButton) {
+    const Canvas& caption = generated(play::kCaption.picture);
+    const Canvas& button = generated(play::kPlayButton.picture);
+    EXPECT_EQ(touchingEdges(caption), 0);
+    int buttonTop = 0, captionBottom = caption.height();
+    for (int y = 0; y < button.height(); ++y)
+        for (int x = 0; x < button.width(); ++x)
+            if (button.alphaAt(x, y) >= 128) buttonTop = std::max(buttonTop, y);
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            if (caption.alphaAt(x, y) >= 128) captionBottom = std::min(captionBottom, y);
+    // In the button's space the caption's anchor is the button's top middle.
+    const double captionBase = button.height() - play::kCaption.anchor.y * caption.height();
+    EXPECT_GT(captionBase + captionBottom, buttonTop + 4);
+    EXPECT_LT(captionBase + captionBottom, buttonTop + 60);
 }

@@ -1,12 +1,16 @@
 // The family builder's smaller pictures: the hint (a soft pulsing ring and a friendly pointing hand
-// that shows the first move) and the arrows that page the strip of finger puppets.
+// that shows the first move), the arrows that page the strip of finger puppets, and the caption
+// "Play!" over the play button that grows on the hand once the family is dressed.
 //
 // The pointing hand wears the big hand's skin, ink and cuff, and its index fingertip is exactly
 // its row's anchor, so the hint points at the very spot it moves to. The strip's arrows sit beside
-// the card window, clear of its first and last visible card.
+// the card window, clear of its first and last visible card. The caption hangs by its row's
+// anchor above the play button's top edge.
 #include <cmath>
+#include <string>
 
 #include "draw/hand_kit.h"
+#include "draw/orchard_kit.h"
 #include "draw/paint.h"
 #include "draw/spot.h"
 #include "draw/ui_kit.h"
@@ -24,6 +28,7 @@ constexpr Spot kPointer = spot(play::kHintHand, 380, 380);
 // Beside the card window (x 250 to 1798): the window's edge is 130 px from each arrow's centre.
 constexpr Spot kBack = spot(play::kStripBack, 140, 170);
 constexpr Spot kForward = spot(play::kStripForward, 140, 170);
+constexpr Spot kCaption = spot(play::kCaption, 300, 150);
 
 // ---------------------------------------------------------------------------------------------
 // The hint's ring: a white band with a soft golden glow inside and out and a faint light in the
@@ -104,6 +109,37 @@ void arrow(Canvas& c, int direction) {
     ui::buttonBody(c, ui::fatArrow(m, c.width() - 14, c.height() - 14, direction, 18), palette::yellow);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The caption: bubbly letters, each its own bright colour, like the titles.
+
+constexpr const char* kCaptionText = "Play!";
+
+BubblyStyle captionStyle(double size) {
+    BubblyStyle s;
+    s.size = size;
+    s.letters = {palette::red, palette::orange, palette::green, palette::blue, palette::magenta};
+    s.fatten = 4;
+    s.rim = 6;
+    s.outline = {palette::ink, 7};
+    s.bounce = 4;
+    s.tilt = 5;
+    s.tracking = 6;
+    s.shadowOffset = {4, -7};
+    s.shadowSoftness = 6;
+    return s;
+}
+
+BubblyStyle fittedCaption() {
+    constexpr double pad = 6;
+    double lo = 20, hi = 200;
+    for (int i = 0; i < 30; ++i) {
+        const double mid = (lo + hi) / 2;
+        const BubblySize size = measureBubbly(kCaptionText, captionStyle(mid));
+        (size.width + 2 * pad <= kCaption.w && size.height + 2 * pad <= kCaption.h ? lo : hi) = mid;
+    }
+    return captionStyle(std::floor(lo));
+}
+
 }  // namespace
 
 ARTGEN_FAMILY(builder_pieces) {
@@ -111,4 +147,8 @@ ARTGEN_FAMILY(builder_pieces) {
     picture(r, kPointer, pointingHand);
     picture(r, kBack, [](Canvas& c) { arrow(c, -1); });
     picture(r, kForward, [](Canvas& c) { arrow(c, +1); });
+    const BubblyStyle caption = fittedCaption();
+    picture(r, kCaption, [caption](Canvas& c) {
+        drawBubbly(c, kCaptionText, {kCaption.w / 2.0, kCaption.h / 2.0}, caption);
+    });
 }
