@@ -1,15 +1,23 @@
 // The song show's stage, hand and lines as generated (assets/song_*.cpp, assets/hand.cpp), seen at
-// the places the song scene shows them (its description): the layers meet where they overlap (the rainbow's cut feet and the mountains' foot stay hidden, the trees
-// stand on the meadow), the finger puppets sit like caps on the hand's fingertips, the bee lands
-// on the bloom, the lines keep clear of the home button, and no sprite is cut by its edges.
+// the places the song scene shows them (its description): the layers meet where they overlap (the
+// rainbow's cut feet and the mountains' foot stay hidden, the trees stand on the meadow), every
+// theme's finger puppets sit like caps on the hand's fingertips, where the song puts them and where
+// the family builder does, the bee lands on the bloom, the lines keep clear of the home button, and
+// no sprite is cut by its edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 
+#include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "draw/stage_kit.h"
 #include "generated_pictures.h"
+#include "scenes/layouts/PlayLayout.h"
 #include "scenes/layouts/SongLayout.h"
 
 using namespace artgen;
@@ -35,6 +43,24 @@ int alphaOnScreen(const Canvas& c, const st::Spot& s, Vec screen) {
 }
 
 using testart::touchingEdges;
+
+// Both scenes' puppets on finger i of the hand picture: the song's at its finger rows, in the
+// hand's own space, and the builder's at its fingertips in the scene, where the hand stands
+// unturned on its row.
+struct Caps {
+    st::Fingertip song, builder;
+};
+Caps capsOn(const Canvas& hand, int i) {
+    const Vec origin{play::kHand.position.x - play::kHand.anchor.x * hand.width(),
+                     play::kHand.position.y - play::kHand.anchor.y * hand.height()};
+    return {st::kFingertips[i], {vec(play::kMembers[i].fingertip) - origin, play::kMembers[i].angle}};
+}
+
+// A finger puppet from the built pack (the puppets' own tests check them against their rigs).
+std::unique_ptr<Canvas> fromPack(const std::string& path) {
+    std::ifstream in(std::filesystem::path(MOBBITY_TEST_ASSETS) / path, std::ios::binary);
+    return Canvas::fromPng({std::istreambuf_iterator<char>(in), {}});
+}
 
 }  // namespace
 
@@ -113,28 +139,72 @@ TEST(StageArt, FingerPuppetsSitLikeCapsOnTheFingertips) {
     ASSERT_EQ(hand.height(), st::kHand.h);
     EXPECT_EQ(touchingEdges(hand), 0);
     for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        const st::Fingertip& f = st::kFingertips[i];
-        const Vec up = st::direction(f.degrees), side{up.y, -up.x};
-        auto at = [&](double along, double across) {
-            const Vec p = f.at + up * along + side * across;
-            return hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y)));
-        };
-        // The finger reaches up into the sleeve and ends inside it, under the puppet's head.
-        EXPECT_EQ(at(-16, 0), 255);
-        EXPECT_EQ(at(8, 0), 0);
-        // Under the sleeve, up to its open end, the finger is narrower than the sleeve.
-        for (double along = -st::kSleeveDepth; along < -20; along += 10) {
-            int wide = 0;
-            for (double across = -st::kFingerW / 2.0; across <= st::kFingerW / 2.0; across += 1) wide += at(along, across) >= 128;
-            EXPECT_LE(wide, st::kSleeveWidth - 2) << "at " << along;
-            EXPECT_GT(wide, st::kSleeveWidth * 0.7) << "at " << along;
+        const Caps both = capsOn(hand, i);
+        const st::Fingertip caps[2] = {both.song, both.builder};
+        for (const st::Fingertip& f : caps) {
+            SCOPED_TRACE(testing::Message() << "finger " << i << (&f == caps ? " in the song" : " in the builder"));
+            const Vec up = st::direction(f.degrees), side{up.y, -up.x};
+            auto at = [&](double along, double across) {
+                const Vec p = f.at + up * along + side * across;
+                return hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y)));
+            };
+            // The finger reaches up into the sleeve and ends inside it, under the puppet's head.
+            EXPECT_EQ(at(-20, 0), 255);
+            EXPECT_EQ(at(8, 0), 0);
+            // Under the sleeve, up to its open end, the finger is narrower than the sleeve and
+            // inside it.
+            for (double along = -st::kSleeveDepth; along < -20; along += 10) {
+                double from = 0, to = 0;
+                while (at(along, from - 1) >= 128 && from > -st::kFingerW) --from;
+                while (at(along, to + 1) >= 128 && to < st::kFingerW) ++to;
+                const double wide = to - from + 1;
+                EXPECT_LE(wide, st::kSleeveWidth - 2) << "at " << along;
+                EXPECT_GT(wide, st::kSleeveWidth * 0.7) << "at " << along;
+                EXPECT_GT(from, -st::kSleeveWidth / 2) << "at " << along;
+                EXPECT_LT(to, st::kSleeveWidth / 2) << "at " << along;
+            }
+            // Below the sleeve the bare finger goes on down into the palm.
+            for (double along = -st::kSleeveDepth - 10; along > -st::kSleeveDepth - 80; along -= 10)
+                EXPECT_EQ(at(along, 0), 255) << along;
         }
-        // Below the sleeve the bare finger goes on down into the palm.
-        for (double along = -st::kSleeveDepth - 10; along > -st::kSleeveDepth - 80; along -= 10) EXPECT_EQ(at(along, 0), 255) << along;
     }
     // The wrist: the middle of the bottom edge, the sprite's anchor, is the hand's.
     EXPECT_EQ(hand.alphaAt(hand.width() / 2, 8), 255);
+}
+
+// Every theme's finger puppets on the big hand, in the song and in the builder: wherever the hand
+// shows inside a puppet's picture near its finger, the puppet covers it fully, so the finger goes
+// up into the sleeve and no skin peeks out beside or above it. Only below the sleeve's open end
+// does it show.
+TEST(StageArt, EveryPuppetCapsItsFingerInBothScenes) {
+    const Canvas& hand = generated(st::kHand.path);
+    constexpr double w = st::kFingerW, h = st::kFingerH;
+    constexpr double kRim = 20;  // the sleeve's rim rounds off toward its sides this far up
+    for (int m = 0; m < themes::kMemberCount; ++m) {
+        const Caps both = capsOn(hand, m);
+        for (int t = 0; t < themes::kThemeCount; ++t) {
+            const std::string path = themes::fingerPicture(t, m);
+            if (path.empty()) continue;
+            SCOPED_TRACE(path);
+            const auto puppet = fromPack(path);
+            ASSERT_EQ(puppet->width(), w);
+            ASSERT_EQ(puppet->height(), h);
+            // The sleeve's open end: the lowest row the puppet covers down its middle.
+            int open = 0;
+            while (open < h / 2 && puppet->alphaAt(int(w / 2), open) < 250) ++open;
+            for (const st::Fingertip& cap : {both.song, both.builder}) {
+                const Vec up = st::direction(cap.degrees), side{up.y, -up.x};
+                int bare = 0;
+                for (double v = open - h / 2 + kRim; v < h / 2; v += 2)
+                    for (double u = -80; u <= 80; u += 2) {
+                        const Vec p = cap.at + side * u + up * v;
+                        if (hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y))) < 128) continue;
+                        bare += puppet->alphaAt(int(std::floor(w / 2 + u)), int(std::floor(h / 2 + v))) < 250;
+                    }
+                EXPECT_EQ(bare, 0) << (&cap == &both.song ? "in the song" : "in the builder");
+            }
+        }
+    }
 }
 
 TEST(StageArt, BeeLandsOnTheBloomAndFlowerStaysOnScreen) {

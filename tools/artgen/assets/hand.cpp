@@ -2,11 +2,10 @@
 // child, fingers spread, its wrist in a striped cuff at the bottom centre of the picture (the
 // sprite's anchor). Its fingers, palm and cuff are the hand kit's (draw/hand_kit.h).
 //
-// The game caps each fingertip with a finger puppet (kFingerW x kFingerH, centred on a point of
-// this picture and turned by that finger's angle, stage_kit.h), and in each verse shows only one
-// of them, so the bare fingers must look whole too: every finger points along its puppet's angle
-// and ends, round, just inside the puppet's sleeve, and is narrower than the sleeve all the way
-// up under it.
+// Both scenes cap the fingertips with finger puppets, and the song shows only one of them in each
+// verse and the builder none until it is put on, so the bare fingers must look whole too: every
+// finger points along its puppets' angle and ends, round, just inside their sleeves, and is
+// narrower than the sleeves all the way up under them.
 #include "draw/hand_kit.h"
 #include "draw/paint.h"
 #include "draw/stage_kit.h"
@@ -37,7 +36,7 @@ void handPicture(Canvas& c) {
         fill(c, ellipse({450, 300}, 140, 110, -10), Colour{1, 1, 1, 0.22});
     });
 
-    // Creases across each finger, where it bends, below the puppet's sleeve.
+    // Creases across each finger, where it bends, below the puppets' sleeves.
     for (int i = 0; i < 5; ++i) {
         const Finger& f = fingers[i];
         const Vec side{f.dir.y, -f.dir.x};

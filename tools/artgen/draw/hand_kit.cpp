@@ -6,12 +6,14 @@
 
 namespace artgen::hand {
 
-// Thumb, index, middle, ring, little.
-const FingerShape kShapes[5] = {{6, 300, 38, 39, 58},
-                                {6, 298, 37, 39, 52},
-                                {6, 327, 38, 39, 54},
-                                {6, 363, 37, 39, 52},
-                                {6, 226, 35, 37, 46}};
+// Thumb, index, middle, ring, little. The little finger's two caps differ most (the builder's sits
+// 15 px lower along it and is turned 4 degrees less), so it is the slimmest, to stay inside both
+// sleeves, and ends nearer the lower cap's centre, to reach well up into the higher one.
+const FingerShape kShapes[5] = {{6, 300, 36, 35, 58},
+                                {6, 298, 35, 35, 52},
+                                {6, 327, 36, 35, 54},
+                                {6, 363, 35, 35, 52},
+                                {2, 226, 32, 33, 46}};
 
 namespace {
 
@@ -52,22 +54,25 @@ Shape fingerOutline(Vec root, Vec end, Vec sleeve, const FingerShape& s) {
 }
 
 Finger finger(int i) {
-    const Fingertip cap = songCap(i);
+    const Fingertip a = songCap(i), b = builderCap(i);
     const FingerShape& s = kShapes[i];
-    const Vec dir = stage::direction(cap.degrees);
+    // The axis: halfway between the caps' turns, through the point halfway between their centres.
+    const Vec dir = stage::direction((a.degrees + b.degrees) / 2);
+    const Vec mid = (a.at + b.at) * 0.5;
+    const double lower = std::min(dot(a.at - mid, dir), dot(b.at - mid, dir));
     Finger f;
     f.dir = dir;
-    f.end = cap.at - dir * s.inset;
-    f.root = cap.at - dir * s.length;
-    f.sleeve = cap.at - dir * stage::kSleeveDepth;
+    f.end = mid + dir * (lower - s.inset);
+    f.root = mid - dir * s.length;
+    f.sleeve = mid + dir * (lower - stage::kSleeveDepth);
     f.shape = s;
     f.outline = fingerOutline(f.root, f.end, f.sleeve, s);
     return f;
 }
 
 Shape palm() {
-    return blob({{330, 60}, {300, 132}, {250, 220}, {210, 330}, {206, 420}, {262, 456}, {372, 472},
-                 {500, 448}, {612, 392}, {690, 320}, {702, 246}, {656, 170}, {566, 118}, {506, 60}},
+    return blob({{325, 60}, {300, 132}, {250, 220}, {210, 330}, {206, 420}, {262, 456}, {372, 472},
+                 {500, 448}, {612, 392}, {690, 320}, {702, 246}, {656, 170}, {566, 118}, {501, 60}},
                 0.95);
 }
 

@@ -5,9 +5,11 @@
 // markers) or look like it (the hint's pointing hand), so the same finger is drawn wherever it
 // appears.
 //
-// The song caps the fingertips with finger puppets (stage::kFingerW x kFingerH, centred on a cap
-// point and turned by the cap's angle, in the hand's own space: its finger rows); each finger runs
-// along its cap's angle and ends where the puppet's sleeve holds it.
+// Both scenes cap the fingertips with finger puppets (stage::kFingerW x kFingerH, centred on a cap
+// point and turned by the cap's angle): the song in the hand's own space (its finger rows), the
+// builder in the scene, where the hand stands unturned on the bottom edge (its hand row). The two
+// sets of caps differ by a few pixels, the little finger's by more, so each finger runs between its
+// two caps and ends where both puppets' sleeves hold it.
 #pragma once
 
 #include "draw/color.h"
@@ -36,13 +38,16 @@ constexpr Colour kCuffBand = Colour::hex(0xffffff);
 constexpr Vec inBuilderHand(eng::Vec2 p) {
     return vec(play::kHand.inPicture(p, {double(kW), double(kH)}));
 }
-// The song's puppet on finger i (thumb first), in the hand picture.
+// The song's puppet on finger i (thumb first) and the builder's, in the hand picture.
 constexpr Fingertip songCap(int i) { return stage::kFingertips[i]; }
+constexpr Fingertip builderCap(int i) {
+    return {inBuilderHand(play::kMembers[i].fingertip), play::kMembers[i].angle};
+}
 
-// How a finger is built: how far its end stops short of its cap's centre, how long it runs back
-// from there into the palm, and its half widths at the tip, where the puppet's sleeve opens and at
-// the root. Under the sleeve a finger is slim enough for the narrowest sleeve of every theme; below
-// it, it widens into the palm.
+// How a finger is built: how far its end stops short of the lower of its caps' centres, how long
+// it runs back from the point between the caps into the palm, and its half widths at the tip, where
+// the puppets' sleeves open and at the root. Under the sleeves a finger is slim enough for the
+// narrowest sleeve of every theme; below them it widens into the palm.
 struct FingerShape {
     double inset, length, tipHalf, sleeveHalf, rootHalf;
 };
@@ -57,7 +62,7 @@ struct Finger {
     Vec root;        // the root circle's centre, deep in the palm
     Vec end;         // the end of the round tip
     Vec dir;         // unit, root to tip
-    Vec sleeve;      // where the puppet's sleeve opens, on the axis
+    Vec sleeve;      // where the lower of the two puppets' sleeves opens, on the axis
     FingerShape shape;
     Shape outline;   // the whole finger, root circle to round tip
 };
