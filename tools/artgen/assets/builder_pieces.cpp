@@ -131,13 +131,7 @@ BubblyStyle captionStyle(double size) {
 
 BubblyStyle fittedCaption() {
     constexpr double pad = 6;
-    double lo = 20, hi = 200;
-    for (int i = 0; i < 30; ++i) {
-        const double mid = (lo + hi) / 2;
-        const BubblySize size = measureBubbly(kCaptionText, captionStyle(mid));
-        (size.width + 2 * pad <= kCaption.w && size.height + 2 * pad <= kCaption.h ? lo : hi) = mid;
-    }
-    return captionStyle(std::floor(lo));
+    return fitted(kCaptionText, captionStyle(200), kCaption.w - 2 * pad, kCaption.h - 2 * pad);
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ struct Ask {
     const char* member;
     ui::Member who;
 };
-constexpr Ask kAsks[5] = {{"daddy", ui::Member::Daddy},
-                          {"mommy", ui::Member::Mommy},
-                          {"brother", ui::Member::Brother},
-                          {"sister", ui::Member::Sister},
-                          {"baby", ui::Member::Baby}};
+constexpr Ask kAsks[5] = {{"daddy", ui::Member::DADDY},
+                          {"mommy", ui::Member::MOMMY},
+                          {"brother", ui::Member::BROTHER},
+                          {"sister", ui::Member::SISTER},
+                          {"baby", ui::Member::BABY}};
 
 std::string askText(const Ask& a) { return std::string("Dress up ") + a.member + " finger!"; }
 
@@ -79,7 +79,7 @@ double letteringSize() {
     const Band b = band();
     const double maxW = b.right - b.left - 2 * kFaceRoom, maxH = kBandH - 30;
     double size = 104;
-    for (const Ask& a : kAsks) size = std::min(size, fittedLine(askText(a), lineLettering(size, kWords), maxW, maxH).size);
+    for (const Ask& a : kAsks) size = std::min(size, fitted(askText(a), lineLettering(size, kWords), maxW, maxH).size);
     return size;
 }
 
@@ -92,7 +92,7 @@ void prompt(Canvas& c, const Ask& a, double size) {
     TextStyle style = lineLettering(size, kWords);
     style.letters = wordColours(text, kWords, a.member, ui::costumeOf(a.who));
     // The band bows up by its `bow` in the middle; the words sit on its middle line there.
-    drawLine(c, text, {mid.x, mid.y + look.bow * 0.5}, style);
+    drawText(c, text, {mid.x, mid.y + look.bow * 0.5}, style);
     // The faces sit just inside the band's ends, as near the words as the longest prompt allows.
     for (double side : {-1.0, 1.0}) {
         const double x = mid.x + side * ((b.right - b.left) / 2 - kFaceRoom / 2 - 6);
