@@ -29,22 +29,12 @@ void BM_BuilderFrameWhileCardsSlideIn(benchmark::State& state) {
 BENCHMARK(BM_BuilderFrameWhileCardsSlideIn)->Unit(benchmark::kMillisecond)->Iterations(120);
 
 void BM_BuilderBuildWarm(benchmark::State& state) {
-    OffscreenWorld w;
-    auto first = ScenePlay::createScene();
-    for (auto _ : state) benchmark::DoNotOptimize(ScenePlay::createScene());
+    benchBuildWarm(state, [] { return ScenePlay::createScene(); });
 }
 BENCHMARK(BM_BuilderBuildWarm)->Unit(benchmark::kMillisecond);
 
 void BM_BuilderBuildCold(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = std::make_unique<OffscreenWorld>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ScenePlay::createScene());
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    benchBuildCold(state, [] { return ScenePlay::createScene(); });
 }
 BENCHMARK(BM_BuilderBuildCold)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -25,11 +25,7 @@ protected:
     }
     ScenePlay* scene() const { return dynamic_cast<ScenePlay*>(h->layer()); }
     eng::Node* tagged(int tag) const { return h->layer()->getChildByTag(tag); }
-    std::string picture(const eng::Node* n) const {
-        nlohmann::json j = nlohmann::json::object();
-        n->describe(j);
-        return j.value("picture", "");
-    }
+    std::string picture(const eng::Node* n) const { return pictureOf(n); }
     eng::Node* marker(int m) const {
         for (const auto& c : h->layer()->getChildren())
             if (picture(c.get()) == kMembers[m].marker.picture) return c.get();
