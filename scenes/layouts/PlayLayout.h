@@ -74,8 +74,8 @@ constexpr eng::Vec2 cardRest(int position) { return {400 + kCardSpacing * positi
 
 // The buttons, in one group at the origin.
 inline constexpr layout::Button kHome{.picture = common::kHomePicture, .position = {120, 1416}};
-inline constexpr layout::Button kStripBack{.picture = "img/ui/prev2.png", .position = {120, 1100}};
-inline constexpr layout::Button kStripForward{.picture = "img/ui/next2.png", .position = {1928, 1100}};
+inline constexpr layout::Button kStripBack{.picture = common::kBackArrowPicture, .position = {120, 1100}};
+inline constexpr layout::Button kStripForward{.picture = common::kForwardArrowPicture, .position = {1928, 1100}};
 inline constexpr layout::Button kStartAgain{.picture = "img/ui/button_grid.png", .position = {120, 120}};
 
 // The hint: a pulsing circle and a pointing hand (its fingertip at its anchor) that show the first
