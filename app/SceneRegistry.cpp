@@ -7,6 +7,7 @@
 #include "scenes/SceneGallery.h"
 #include "scenes/SceneMainSong.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/ScenePlay.h"
 #include "scenes/SceneSplash.h"
 
 namespace {
@@ -16,6 +17,7 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneMenu", &SceneMenu::createScene},
         {"SceneGallery", &SceneGallery::createScene},
         {"SceneMainSong", &SceneMainSong::createScene},
+        {"ScenePlay", &ScenePlay::createScene},
         {"SceneColoring", &SceneColoring::createScene},
     };
     return r;

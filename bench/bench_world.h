@@ -28,6 +28,28 @@ struct OffscreenWorld {
     }
 };
 
+// A scene's build time once its pictures are in the texture cache (the first build warms it).
+template <class Make>
+void benchBuildWarm(benchmark::State& state, Make make) {
+    OffscreenWorld w;
+    auto first = make();
+    for (auto _ : state) benchmark::DoNotOptimize(make());
+}
+
+// The same with a fresh texture cache each time (every picture's size read from its file).
+template <class Make>
+void benchBuildCold(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<OffscreenWorld>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(make());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+
 inline void readOnePixel(SDL_Renderer* r) {
     Uint32 px = 0;
     SDL_Rect one{0, 0, 1, 1};

@@ -57,23 +57,13 @@ BENCHMARK(BM_MenuFrameWith20Sparkles)->Unit(benchmark::kMillisecond);
 // Building the whole menu (scenery, buttons, gate, dialog, the nine cells) once its pictures are in
 // the texture cache.
 void BM_MenuBuildWarm(benchmark::State& state) {
-    OffscreenWorld w;
-    auto first = SceneMenu::createScene();  // warms the cache
-    for (auto _ : state) benchmark::DoNotOptimize(SceneMenu::createScene());
+    benchBuildWarm(state, [] { return SceneMenu::createScene(); });
 }
 BENCHMARK(BM_MenuBuildWarm)->Unit(benchmark::kMillisecond);
 
 // The same with a fresh texture cache each time (every picture's size read from its file).
 void BM_MenuBuildCold(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = std::make_unique<OffscreenWorld>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(SceneMenu::createScene());
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    benchBuildCold(state, [] { return SceneMenu::createScene(); });
 }
 BENCHMARK(BM_MenuBuildCold)->Unit(benchmark::kMillisecond)->Iterations(20);
 

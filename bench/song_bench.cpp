@@ -30,24 +30,14 @@ void BM_SongFrameAtTheEnding(benchmark::State& state) {
 BENCHMARK(BM_SongFrameAtTheEnding)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_SongBuildWarm(benchmark::State& state) {
-    OffscreenWorld w;
     GlobalVar::MAIN_SONG = 0;
-    auto first = SceneMainSong::createScene();
-    for (auto _ : state) benchmark::DoNotOptimize(SceneMainSong::createScene());
+    benchBuildWarm(state, [] { return SceneMainSong::createScene(); });
 }
 BENCHMARK(BM_SongBuildWarm)->Unit(benchmark::kMillisecond);
 
 void BM_SongBuildCold(benchmark::State& state) {
     GlobalVar::MAIN_SONG = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto w = std::make_unique<OffscreenWorld>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(SceneMainSong::createScene());
-        state.PauseTiming();
-        w.reset();
-        state.ResumeTiming();
-    }
+    benchBuildCold(state, [] { return SceneMainSong::createScene(); });
 }
 BENCHMARK(BM_SongBuildCold)->Unit(benchmark::kMillisecond)->Iterations(10);
 

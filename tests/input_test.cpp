@@ -102,6 +102,22 @@ TEST_F(InputFixture, KeyReleaseReachesTheRunningScenesListeners) {
     EXPECT_EQ(backs, 2);
 }
 
+TEST_F(InputFixture, GoingToTheBackgroundCancelsATouchInProgress) {
+    auto n = Node::create();
+    auto l = rec.make("drag", true, true);
+    std::vector<std::string> cancelled;
+    l->onTouchCancelled = [&](const Touch& t) { cancelled.push_back("at " + std::to_string(int(t.getLocation().x))); };
+    n->addTouchListener(l);
+    scene->addChild(n);
+    stage.touchBegan({10, 10});
+    stage.touchMoved({30, 10});
+    stage.stopAnimation();
+    EXPECT_EQ(cancelled, (std::vector<std::string>{"at 30"}));
+    EXPECT_FALSE(stage.isTouching());
+    stage.touchEnded({30, 10});  // the lift after coming back reaches nobody
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"drag:began", "drag:moved"}));
+}
+
 TEST_F(InputFixture, AHandlerThatRemovesItsNodeLeavesNothingDangling) {
     auto n = Node::create();
     auto l = TouchListener::create();

@@ -9,16 +9,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
 #include "draw/canvas.h"
-#include "framework/registry.h"
+#include "generated_pictures.h"
 
 namespace puppetart {
 
@@ -141,21 +138,10 @@ inline bool touchesEdge(const artgen::Canvas& c, int threshold) {
 
 class ThemeGroup {
 public:
-    explicit ThemeGroup(std::vector<int> themes) : themes_(std::move(themes)) {}
+    explicit ThemeGroup(std::vector<int> themes) : themes_(std::move(themes)), pictures_(prefixes(themes_)) {}
 
     // A picture of the group's puppets or finger pictures, or null when no job makes it.
-    const artgen::Canvas* picture(const std::string& path) const {
-        std::call_once(once_, [this] {
-            for (const artgen::Job& job : artgen::allAssets().jobs()) {
-                if (job.paths.empty() || !ours(job.paths.front())) continue;
-                artgen::Output out;
-                job.make(out);
-                for (const auto& [p, bytes] : out.files()) pictures_[p] = artgen::Canvas::fromPng(bytes);
-            }
-        });
-        auto it = pictures_.find(path);
-        return it == pictures_.end() ? nullptr : it->second.get();
-    }
+    const artgen::Canvas* picture(const std::string& path) const { return pictures_.find(path); }
 
     void forEachPuppet(const std::function<void(const rig::Puppet&)>& f) const {
         for (int theme : themes_)
@@ -178,16 +164,15 @@ public:
     const std::vector<int>& themes() const { return themes_; }
 
 private:
-    bool ours(const std::string& path) const {
-        for (int t : themes_)
-            for (const char* root : {"img/animation/", "img/finger/"})
-                if (path.rfind(std::string(root) + themes::kFolders[t] + "/", 0) == 0) return true;
-        return false;
+    static std::vector<std::string> prefixes(const std::vector<int>& themes) {
+        std::vector<std::string> out;
+        for (int t : themes)
+            for (const char* root : {"img/animation/", "img/finger/"}) out.push_back(std::string(root) + themes::kFolders[t] + "/");
+        return out;
     }
 
     std::vector<int> themes_;
-    mutable std::once_flag once_;
-    mutable std::map<std::string, std::unique_ptr<artgen::Canvas>> pictures_;
+    testart::GeneratedPictures pictures_;
 };
 
 }  // namespace puppetart

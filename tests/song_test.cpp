@@ -22,11 +22,7 @@ protected:
     }
     SceneMainSong* scene() const { return dynamic_cast<SceneMainSong*>(h->layer()); }
     eng::Node* tagged(int tag) const { return h->layer()->getChildByTag(tag); }
-    std::string picture(const eng::Node* n) const {
-        nlohmann::json j = nlohmann::json::object();
-        n->describe(j);
-        return j.value("picture", "");
-    }
+    std::string picture(const eng::Node* n) const { return pictureOf(n); }
     void tapAt(eng::Vec2 p) {
         h->tap(p.x, p.y);
         h->step();

@@ -1,18 +1,23 @@
 // The song show's stage, hand and lines as generated (assets/song_*.cpp, assets/hand.cpp), seen at
-// the places the song scene shows them (its description): the layers meet where they overlap (the rainbow's cut feet and the mountains' foot stay hidden, the trees
-// stand on the meadow), the finger puppets sit like caps on the hand's fingertips, the bee lands
-// on the bloom, the lines keep clear of the home button, and no sprite is cut by its edges.
+// the places the song scene shows them (its description): the layers meet where they overlap (the
+// rainbow's cut feet and the mountains' foot stay hidden, the trees stand on the meadow), every
+// theme's finger puppets sit like caps on the hand's fingertips, where the song puts them and where
+// the family builder does, the bee lands on the bloom, the lines keep clear of the home button, and
+// no sprite is cut by its edges.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "draw/stage_kit.h"
-#include "framework/registry.h"
+#include "generated_pictures.h"
+#include "scenes/layouts/PlayLayout.h"
 #include "scenes/layouts/SongLayout.h"
 
 using namespace artgen;
@@ -20,31 +25,11 @@ namespace st = artgen::stage;
 
 namespace {
 
-bool ours(const std::string& path) {
-    for (const char* p : {"img/ui/bgSky", "img/ui/awan", "img/ui/rainbow/", "img/ui/bgMountain", "img/ui/bgLand",
-                          "img/ui/tree", "img/ui/bird/", "img/ui/flower", "img/ui/bee/", "img/hand.png",
-                          "img/ui/lyric", "img/ui/thumbnail/grid/title", "img/ui/button_grid", "img/ui/prev3",
-                          "img/ui/next3"})
-        if (path.rfind(p, 0) == 0) return true;
-    return false;
-}
-
-// The stage's pictures, made once in memory by the pack's own jobs.
-const Canvas& picture(const std::string& path) {
-    static std::map<std::string, std::unique_ptr<Canvas>> all;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (const Job& job : allAssets().jobs()) {
-            if (job.paths.empty() || !ours(job.paths.front())) continue;
-            Output out;
-            job.make(out);
-            for (const auto& [p, bytes] : out.files()) all[p] = Canvas::fromPng(bytes);
-        }
-    });
-    auto it = all.find(path);
-    if (it == all.end()) throw std::runtime_error("no picture " + path);
-    return *it->second;
-}
+// The stage's pictures.
+const testart::GeneratedPictures generated({"img/ui/bgSky", "img/ui/awan", "img/ui/rainbow/", "img/ui/bgMountain",
+                                            "img/ui/bgLand", "img/ui/tree", "img/ui/bird/", "img/ui/flower",
+                                            "img/ui/bee/", "img/hand.png", "img/ui/lyric", "img/ui/thumbnail/grid/title",
+                                            "img/ui/button_grid", "img/ui/prev3", "img/ui/next3"});
 
 // The alpha a picture placed by `anchor` at `at` (scaled by `scale`) shows at a screen point.
 int alphaOnScreen(const Canvas& c, Vec at, Vec anchor, Vec screen, double scale = 1) {
@@ -57,20 +42,32 @@ int alphaOnScreen(const Canvas& c, const st::Spot& s, Vec screen) {
     return alphaOnScreen(c, s.at, s.anchor, screen, s.scale);
 }
 
-// How many border pixels are more than faintly covered.
-int touchingEdges(const Canvas& c, bool bottom = true) {
-    int n = 0;
-    for (int x = 0; x < c.width(); ++x) n += c.alphaAt(x, c.height() - 1) > 8 || (bottom && c.alphaAt(x, 0) > 8);
-    for (int y = 0; y < c.height(); ++y) n += c.alphaAt(0, y) > 8 || c.alphaAt(c.width() - 1, y) > 8;
-    return n;
+using testart::touchingEdges;
+
+// Both scenes' puppets on finger i of the hand picture: the song's at its finger rows, in the
+// hand's own space, and the builder's at its fingertips in the scene, where the hand stands
+// unturned on its row.
+struct Caps {
+    st::Fingertip song, builder;
+};
+Caps capsOn(const Canvas& hand, int i) {
+    const Vec origin{play::kHand.position.x - play::kHand.anchor.x * hand.width(),
+                     play::kHand.position.y - play::kHand.anchor.y * hand.height()};
+    return {st::kFingertips[i], {vec(play::kMembers[i].fingertip) - origin, play::kMembers[i].angle}};
+}
+
+// A finger puppet from the built pack (the puppets' own tests check them against their rigs).
+std::unique_ptr<Canvas> fromPack(const std::string& path) {
+    std::ifstream in(std::filesystem::path(MOBBITY_TEST_ASSETS) / path, std::ios::binary);
+    return Canvas::fromPng({std::istreambuf_iterator<char>(in), {}});
 }
 
 }  // namespace
 
 TEST(StageArt, BackdropLayersCoverTheScreenAndHideEachOthersEdges) {
-    const Canvas& sky = picture(st::kSky.path);
-    const Canvas& mountains = picture(st::kMountain.path);
-    const Canvas& land = picture(st::kLand.path);
+    const Canvas& sky = generated(st::kSky.path);
+    const Canvas& mountains = generated(st::kMountain.path);
+    const Canvas& land = generated(st::kLand.path);
     ASSERT_EQ(sky.width(), st::kScreenW);
     ASSERT_EQ(sky.height(), st::kScreenH);
     for (int y = 0; y < sky.height(); y += 31)
@@ -90,7 +87,7 @@ TEST(StageArt, BackdropLayersCoverTheScreenAndHideEachOthersEdges) {
     // The rainbow's bands end in a straight cut along their pictures' bottom edge: the mountains
     // hide it.
     for (int band = 1; band <= st::kRainbowBands; ++band) {
-        const Canvas& b = picture("img/ui/rainbow/" + std::to_string(band) + ".png");
+        const Canvas& b = generated("img/ui/rainbow/" + std::to_string(band) + ".png");
         for (int x = 0; x < b.width(); ++x)
             for (int y = 0; y < 6; ++y) {
                 if (b.alphaAt(x, y) == 0) continue;
@@ -109,7 +106,7 @@ TEST(StageArt, RainbowBandsAreConcentricArcsThatMeetWithoutGaps) {
     int innerFrom = -1, innerTo = -1;
     for (int band = st::kRainbowBands; band >= 1; --band) {
         SCOPED_TRACE(band);
-        const Canvas& b = picture("img/ui/rainbow/" + std::to_string(band) + ".png");
+        const Canvas& b = generated("img/ui/rainbow/" + std::to_string(band) + ".png");
         ASSERT_EQ(b.width(), st::kRainbowW);
         ASSERT_EQ(b.height(), st::kRainbowH);
         const int x = b.width() / 2;
@@ -137,38 +134,82 @@ TEST(StageArt, RainbowBandsAreConcentricArcsThatMeetWithoutGaps) {
 }
 
 TEST(StageArt, FingerPuppetsSitLikeCapsOnTheFingertips) {
-    const Canvas& hand = picture(st::kHand.path);
+    const Canvas& hand = generated(st::kHand.path);
     ASSERT_EQ(hand.width(), st::kHand.w);
     ASSERT_EQ(hand.height(), st::kHand.h);
     EXPECT_EQ(touchingEdges(hand), 0);
     for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        const st::Fingertip& f = st::kFingertips[i];
-        const Vec up = st::direction(f.degrees), side{up.y, -up.x};
-        auto at = [&](double along, double across) {
-            const Vec p = f.at + up * along + side * across;
-            return hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y)));
-        };
-        // The finger reaches up into the sleeve and ends inside it, under the puppet's head.
-        EXPECT_EQ(at(-16, 0), 255);
-        EXPECT_EQ(at(8, 0), 0);
-        // Under the sleeve, up to its open end, the finger is narrower than the sleeve.
-        for (double along = -st::kSleeveDepth; along < -20; along += 10) {
-            int wide = 0;
-            for (double across = -st::kFingerW / 2.0; across <= st::kFingerW / 2.0; across += 1) wide += at(along, across) >= 128;
-            EXPECT_LE(wide, st::kSleeveWidth - 2) << "at " << along;
-            EXPECT_GT(wide, st::kSleeveWidth * 0.7) << "at " << along;
+        const Caps both = capsOn(hand, i);
+        const st::Fingertip caps[2] = {both.song, both.builder};
+        for (const st::Fingertip& f : caps) {
+            SCOPED_TRACE(testing::Message() << "finger " << i << (&f == caps ? " in the song" : " in the builder"));
+            const Vec up = st::direction(f.degrees), side{up.y, -up.x};
+            auto at = [&](double along, double across) {
+                const Vec p = f.at + up * along + side * across;
+                return hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y)));
+            };
+            // The finger reaches up into the sleeve and ends inside it, under the puppet's head.
+            EXPECT_EQ(at(-20, 0), 255);
+            EXPECT_EQ(at(8, 0), 0);
+            // Under the sleeve, up to its open end, the finger is narrower than the sleeve and
+            // inside it.
+            for (double along = -st::kSleeveDepth; along < -20; along += 10) {
+                double from = 0, to = 0;
+                while (at(along, from - 1) >= 128 && from > -st::kFingerW) --from;
+                while (at(along, to + 1) >= 128 && to < st::kFingerW) ++to;
+                const double wide = to - from + 1;
+                EXPECT_LE(wide, st::kSleeveWidth - 2) << "at " << along;
+                EXPECT_GT(wide, st::kSleeveWidth * 0.7) << "at " << along;
+                EXPECT_GT(from, -st::kSleeveWidth / 2) << "at " << along;
+                EXPECT_LT(to, st::kSleeveWidth / 2) << "at " << along;
+            }
+            // Below the sleeve the bare finger goes on down into the palm.
+            for (double along = -st::kSleeveDepth - 10; along > -st::kSleeveDepth - 80; along -= 10)
+                EXPECT_EQ(at(along, 0), 255) << along;
         }
-        // Below the sleeve the bare finger goes on down into the palm.
-        for (double along = -st::kSleeveDepth - 10; along > -st::kSleeveDepth - 80; along -= 10) EXPECT_EQ(at(along, 0), 255) << along;
     }
     // The wrist: the middle of the bottom edge, the sprite's anchor, is the hand's.
     EXPECT_EQ(hand.alphaAt(hand.width() / 2, 8), 255);
 }
 
+// Every theme's finger puppets on the big hand, in the song and in the builder: wherever the hand
+// shows inside a puppet's picture near its finger, the puppet covers it fully, so the finger goes
+// up into the sleeve and no skin peeks out beside or above it. Only below the sleeve's open end
+// does it show.
+TEST(StageArt, EveryPuppetCapsItsFingerInBothScenes) {
+    const Canvas& hand = generated(st::kHand.path);
+    constexpr double w = st::kFingerW, h = st::kFingerH;
+    constexpr double kRim = 20;  // the sleeve's rim rounds off toward its sides this far up
+    for (int m = 0; m < themes::kMemberCount; ++m) {
+        const Caps both = capsOn(hand, m);
+        for (int t = 0; t < themes::kThemeCount; ++t) {
+            const std::string path = themes::fingerPicture(t, m);
+            if (path.empty()) continue;
+            SCOPED_TRACE(path);
+            const auto puppet = fromPack(path);
+            ASSERT_EQ(puppet->width(), w);
+            ASSERT_EQ(puppet->height(), h);
+            // The sleeve's open end: the lowest row the puppet covers down its middle.
+            int open = 0;
+            while (open < h / 2 && puppet->alphaAt(int(w / 2), open) < 250) ++open;
+            for (const st::Fingertip& cap : {both.song, both.builder}) {
+                const Vec up = st::direction(cap.degrees), side{up.y, -up.x};
+                int bare = 0;
+                for (double v = open - h / 2 + kRim; v < h / 2; v += 2)
+                    for (double u = -80; u <= 80; u += 2) {
+                        const Vec p = cap.at + side * u + up * v;
+                        if (hand.alphaAt(int(std::floor(p.x)), int(std::floor(p.y))) < 128) continue;
+                        bare += puppet->alphaAt(int(std::floor(w / 2 + u)), int(std::floor(h / 2 + v))) < 250;
+                    }
+                EXPECT_EQ(bare, 0) << (&cap == &both.song ? "in the song" : "in the builder");
+            }
+        }
+    }
+}
+
 TEST(StageArt, BeeLandsOnTheBloomAndFlowerStaysOnScreen) {
-    const Canvas& flower = picture(st::kFlower.path);
-    const Canvas& bee = picture("img/ui/bee/1.png");
+    const Canvas& flower = generated(st::kFlower.path);
+    const Canvas& bee = generated("img/ui/bee/1.png");
     ASSERT_EQ(flower.width(), st::kFlower.w);
     ASSERT_EQ(flower.height(), st::kFlower.h);
     // The bee's feet: the lowest row of its picture with ink in it.
@@ -210,7 +251,7 @@ TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
     };
     for (const auto& s : sprites) {
         SCOPED_TRACE(s.path);
-        const Canvas& c = picture(s.path);
+        const Canvas& c = generated(s.path);
         EXPECT_EQ(c.width(), s.w);
         EXPECT_EQ(c.height(), s.h);
         EXPECT_EQ(touchingEdges(c, s.bottom), 0);
@@ -218,8 +259,8 @@ TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
     // A wing beat: every frame differs from the resting one.
     for (const char* who : {"bird", "bee"})
         for (int f = 2; f <= 4; ++f) {
-            const Canvas& rest = picture(std::string("img/ui/") + who + "/1.png");
-            const Canvas& frame = picture(std::string("img/ui/") + who + "/" + std::to_string(f) + ".png");
+            const Canvas& rest = generated(std::string("img/ui/") + who + "/1.png");
+            const Canvas& frame = generated(std::string("img/ui/") + who + "/" + std::to_string(f) + ".png");
             int changed = 0;
             for (int y = 0; y < rest.height(); ++y)
                 for (int x = 0; x < rest.width(); ++x) changed += std::abs(rest.alphaAt(x, y) - frame.alphaAt(x, y)) > 64;
@@ -237,7 +278,7 @@ TEST(StageArt, LinesSpanTheTopAndKeepClearOfTheHomeButton) {
                  {"img/ui/lyric_end.png", st::kEndLineAt}, {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
     for (const auto& l : lines) {
         SCOPED_TRACE(l.path);
-        const Canvas& c = picture(l.path);
+        const Canvas& c = generated(l.path);
         EXPECT_EQ(touchingEdges(c), 0);
         const double x0 = l.at.x - c.width() / 2.0, y0 = l.at.y - c.height() / 2.0;
         EXPECT_GE(x0, 0);

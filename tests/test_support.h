@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameHooks.h"
+#include "engine/core/node.h"
 #include "qa/harness.h"
 
 inline std::unique_ptr<qa::Harness> startGame(const std::string& scene = "", qa::HeadlessOptions o = {}) {
@@ -27,6 +28,13 @@ inline std::vector<double> eventTimes(const qa::Harness& h, const std::string& e
         if (e.value("ev", "") == ev && (field.empty() || (e.contains(field) && e[field] == value)))
             out.push_back(e["t"].get<double>());
     return out;
+}
+
+// The picture a node shows now ("" for none), as a dump gives it.
+inline std::string pictureOf(const eng::Node* n) {
+    nlohmann::json j = nlohmann::json::object();
+    n->describe(j);
+    return j.value("picture", "");
 }
 
 constexpr double kOneFrame = 1.0 / 60.0 + 1e-6;

@@ -215,6 +215,11 @@ void Stage::touchEnded(Vec2 p) {
         if (c.listener->enabled && c.node->isRunning() && c.listener->onTouchEnded) c.listener->onTouchEnded(touch_);
 }
 
+void Stage::stopAnimation() {
+    touchCancelled();
+    animating_ = false;
+}
+
 void Stage::touchCancelled() {
     if (!touching_) return;
     auto claims = std::move(claims_);

@@ -64,7 +64,9 @@ public:
 
     // Frame loop -------------------------------------------------------------------------------------
     void startAnimation() { animating_ = true; }
-    void stopAnimation() { animating_ = false; }
+    // Stops the frame loop (the app went to the background); a touch in progress is cancelled, as the
+    // platform does when the app leaves the screen under the finger.
+    void stopAnimation();
     bool isAnimating() const { return animating_; }
     // Ends the main loop at the end of this frame.
     void end() { ending_ = true; }

@@ -60,9 +60,9 @@ inline constexpr layout::Sprite kTitle{.picture = "img/coloring_book/title.png",
                                        .z = TITLE_Z};
 
 // The buttons, in one group at z BUTTONS_Z.
-inline constexpr layout::Button kPrevious{.picture = "img/ui/prev2.png", .position = {160, 138},
+inline constexpr layout::Button kPrevious{.picture = common::kBackArrowPicture, .position = {160, 138},
                                           .pressedTint = layout::kPressedTintGrey};
-inline constexpr layout::Button kNext{.picture = "img/ui/next2.png", .position = {1888, 138},
+inline constexpr layout::Button kNext{.picture = common::kForwardArrowPicture, .position = {1888, 138},
                                       .pressedTint = layout::kPressedTintGrey};
 inline constexpr layout::Button kHome{.picture = common::kHomePicture, .position = {175, 1328},
                                       .pressedTint = layout::kPressedTintGrey};

@@ -8,6 +8,9 @@
 namespace common {
 
 inline constexpr const char* kHomePicture = "img/ui/home.png";
+// The small arrows the builder's strip, the coloring book and the puzzle step with.
+inline constexpr const char* kBackArrowPicture = "img/ui/prev2.png";
+inline constexpr const char* kForwardArrowPicture = "img/ui/next2.png";
 inline constexpr const char* kTouchSound = "snd/touch.mp3";
 
 // The menu's and the games' looping music, at its volume.

@@ -54,7 +54,7 @@ constexpr int kPuppetW = 700, kPuppetH = 1000;
 
 // The hand: anchored at its wrist, the middle of its bottom edge; drawn at the size it pops up to
 // (its row's scale is the 0 it waits at).
-constexpr Spot kHand{song::kHand.picture, 830, 820, vec(song::kHand.position), vec(song::kHand.anchor)};
+constexpr Spot kHand{song::kHand.picture, 820, 820, vec(song::kHand.position), vec(song::kHand.anchor)};
 constexpr Vec kHandInEnding = vec(song::kHandInEnding);
 // The finger puppets the game caps the fingertips with: pictures of this size, centred on these
 // points of the hand's picture, turned clockwise by these angles (thumb first).
@@ -68,10 +68,10 @@ constexpr Fingertip kFingertips[5] = {fingertip(song::kFingers[0]), fingertip(so
                                       fingertip(song::kFingers[2]), fingertip(song::kFingers[3]),
                                       fingertip(song::kFingers[4])};
 // A finger puppet's sleeve: open at the bottom of its picture and reaching this far up it (the
-// fingertip ends inside, so the cap sits on it); the narrowest sleeve among the themes is about
-// this wide, outline included, so a finger under it must be narrower.
+// fingertip ends inside, so the cap sits on it); the narrowest sleeve among the themes (the
+// elephant's) is this wide, outline included, so a finger under it must be narrower.
 constexpr double kSleeveDepth = 120;
-constexpr double kSleeveWidth = 96;
+constexpr double kSleeveWidth = 92;
 
 // The lines across the top and the corner buttons they keep clear of.
 constexpr int kLineW = 1800, kLineH = 190;
