@@ -1,0 +1,114 @@
+// The coloring book's own pictures (assets/coloring_*.cpp) at the places its description puts them:
+// the desk lays a white sheet under every page and calm, light grounds under the tools and the
+// crayons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+#include "draw/coloring_kit.h"
+#include "framework/registry.h"
+#include "scenes/layouts/ColoringLayout.h"
+
+using namespace artgen;
+namespace bk = artgen::book;
+
+namespace {
+
+// The book's own pictures (not the pages' folders).
+bool ours(const std::string& path) {
+    const std::string desk = coloring::kBackground.picture, folder = desk.substr(0, desk.rfind('/') + 1);
+    return path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos;
+}
+
+// Made once in memory by the pack's own jobs.
+const Canvas& picture(const std::string& path) {
+    static std::map<std::string, std::unique_ptr<Canvas>> all;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const Job& job : allAssets().jobs()) {
+            if (job.paths.empty() || !ours(job.paths.front())) continue;
+            Output out;
+            job.make(out);
+            for (const auto& [p, bytes] : out.files()) all[p] = Canvas::fromPng(bytes);
+        }
+    });
+    auto it = all.find(path);
+    if (it == all.end()) throw std::runtime_error("no picture " + path);
+    return *it->second;
+}
+
+// Straight RGB of the pixel whose bottom-left corner is (x, y).
+struct Rgb {
+    int r, g, b;
+    double lightness() const { return (0.3 * r + 0.59 * g + 0.11 * b) / 255; }
+    int distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+Rgb colourAt(const Canvas& c, int x, int y) {
+    cairo_surface_flush(c.surface());
+    const unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    const std::uint32_t px =
+        *reinterpret_cast<const std::uint32_t*>(data + std::size_t(c.height() - 1 - y) * stride + 4 * x);
+    const int a = px >> 24;
+    auto un = [a](int v) { return a ? std::min(255, (v * 255 + a / 2) / a) : 0; };
+    return {un((px >> 16) & 255), un((px >> 8) & 255), un(px & 255)};
+}
+
+// The room the pages take.
+const Box kPages[] = {bk::kPageArea, bk::kSpreadArea};
+
+const Spot kTools[] = {bk::kTrash, bk::kEraser, bk::kRandom};
+
+}  // namespace
+
+TEST(ColoringBookArt, DeskLaysAWhiteSheetUnderThePagesAndCalmLightGroundsUnderToolsAndCrayons) {
+    const Canvas& desk = picture(bk::kDesk.path);
+    ASSERT_EQ(desk.width(), bk::kScreenW);
+    ASSERT_EQ(desk.height(), bk::kScreenH);
+    for (int y = 0; y < desk.height(); y += 31)
+        for (int x = 0; x < desk.width(); x += 37) ASSERT_EQ(desk.alphaAt(x, y), 255) << x << "," << y;
+    // Paper white wherever a page (or a half of the spread) may reach, so its white regions are
+    // one with the sheet and its dark lines stand out.
+    for (const Box& page : kPages)
+        for (double y = page.y0; y < page.y1; y += 23)
+            for (double x = page.x0; x < page.x1; x += 29) {
+                const Rgb p = colourAt(desk, int(x), int(y));
+                ASSERT_GE(std::min({p.r, p.g, p.b}), 250) << x << "," << y << " " << p;
+            }
+    // Under each round tool and a margin round it one even ground, nothing drawn there to muddle
+    // the button.
+    for (const Spot& tool : kTools) {
+        SCOPED_TRACE(tool.path);
+        const double r = tool.w / 2.0 + 10;
+        const Rgb ground = colourAt(desk, int(tool.at.x), int(tool.at.y));
+        for (double y = -r; y < r; y += 7)
+            for (double x = -r; x < r; x += 7)
+                if (std::hypot(x, y) <= r) {
+                    ASSERT_LE(colourAt(desk, int(tool.at.x + x), int(tool.at.y + y)).distance(ground), 9) << x << "," << y;
+                }
+    }
+    // Under the crayons, resting or raised, a light ground that the dark grey and the navy crayon
+    // stand out from, and the tray even where it holds their feet.
+    const Rgb tray = colourAt(desk, int(bk::crayon(0).at.x), 90);
+    for (int i = 0; i < coloring::kCrayons; ++i) {
+        const Spot s = bk::crayon(i);
+        for (double y = 0; y < bk::kCrayonH + coloring::kCrayonRaise; y += 5)
+            for (double x = s.at.x - bk::kCrayonW / 2.0; x < s.at.x + bk::kCrayonW / 2.0; x += 6) {
+                const Rgb p = colourAt(desk, int(x), int(y));
+                ASSERT_GE(p.lightness(), 0.72) << i << " at " << x << "," << y << " " << p;
+                if (y > 10 && y < bk::kTrayTop - 30) {
+                    ASSERT_LE(p.distance(tray), 9) << i << " at " << x << "," << y;
+                }
+            }
+    }
+}
