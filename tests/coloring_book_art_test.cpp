@@ -1,6 +1,6 @@
 // The coloring book's own pictures (assets/coloring_*.cpp) at the places its description puts them:
 // the desk lays a white sheet under every page and calm, light grounds under the tools and the
-// crayons.
+// crayons; the title stays whole above the page and clear of the home button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,13 @@
 
 using namespace artgen;
 namespace bk = artgen::book;
+using bk::grown;
+
+namespace artgen {
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "[" << b.x0 << ".." << b.x1 << " x " << b.y0 << ".." << b.y1 << "]";
+}
+}  // namespace artgen
 
 namespace {
 
@@ -64,8 +71,34 @@ Rgb colourAt(const Canvas& c, int x, int y) {
     return {un((px >> 16) & 255), un((px >> 8) & 255), un(px & 255)};
 }
 
-// The room the pages take.
+bool overlaps(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+Box around(Vec at, double size) { return {at.x - size / 2, at.y - size / 2, at.x + size / 2, at.y + size / 2}; }
+
+// Where the picture's pixels that show (above a faint edge) land, placed by its anchor at `at`.
+Box shown(const Canvas& c, Vec at, Vec anchor = {0.5, 0.5}) {
+    Box r{1e9, 1e9, -1e9, -1e9};
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (c.alphaAt(x, y) > 8) {
+                r.x0 = std::min(r.x0, double(x)), r.x1 = std::max(r.x1, x + 1.0);
+                r.y0 = std::min(r.y0, double(y)), r.y1 = std::max(r.y1, y + 1.0);
+            }
+    const double left = at.x - anchor.x * c.width(), bottom = at.y - anchor.y * c.height();
+    return {left + r.x0, bottom + r.y0, left + r.x1, bottom + r.y1};
+}
+
+// How many border pixels are more than faintly covered.
+int touchingEdges(const Canvas& c, bool bottom = true) {
+    int n = 0;
+    for (int x = 0; x < c.width(); ++x) n += c.alphaAt(x, c.height() - 1) > 8 || (bottom && c.alphaAt(x, 0) > 8);
+    for (int y = 0; y < c.height(); ++y) n += c.alphaAt(0, y) > 8 || c.alphaAt(c.width() - 1, y) > 8;
+    return n;
+}
+
+// The room the pages take and the corner buttons, which nothing of the book's own may enter.
 const Box kPages[] = {bk::kPageArea, bk::kSpreadArea};
+const Box kCornerButtons[] = {around(bk::kHomeAt, bk::kCornerButtonSize), around(bk::kPreviousAt, bk::kCornerButtonSize),
+                              around(bk::kNextAt, bk::kCornerButtonSize)};
 
 const Spot kTools[] = {bk::kTrash, bk::kEraser, bk::kRandom};
 
@@ -111,4 +144,18 @@ TEST(ColoringBookArt, DeskLaysAWhiteSheetUnderThePagesAndCalmLightGroundsUnderTo
                 }
             }
     }
+}
+
+TEST(ColoringBookArt, TitleStaysWholeAboveThePageAndClearOfTheHomeButton) {
+    const Canvas& title = picture(bk::kTitle.path);
+    EXPECT_EQ(touchingEdges(title), 0);
+    const Box box = shown(title, bk::kTitle.at);
+    EXPECT_GE(box.x0, 0) << box;
+    EXPECT_LE(box.x1, bk::kScreenW) << box;
+    EXPECT_LE(box.y1, bk::kScreenH) << box;
+    for (const Box& page : kPages) EXPECT_GE(box.y0, page.y1) << box;
+    for (const Box& button : kCornerButtons) EXPECT_FALSE(overlaps(box, grown(button, 16))) << box;
+    // Large enough to read across the room.
+    EXPECT_GT(box.x1 - box.x0, 500) << box;
+    EXPECT_GT(box.y1 - box.y0, 90) << box;
 }

@@ -1,11 +1,13 @@
 // The coloring book's desk: a soft periwinkle art desk sprinkled with faint dots, the big white
 // sheet taped up in the middle that every page is drawn on, a felt mat down the left for the
 // tools, a low tray along the bottom for the crayons, and a few quiet art things round the edges
-// (a paint palette, a brush, paint dabs and little stars) where nothing of the game stands.
+// (a paint palette, a brush, paint dabs and little stars) where nothing of the game stands; and the
+// book's bubbly rainbow title over the sheet.
 //
-// Drawn in screen coordinates: the places come from the coloring book's description through
+// The desk is drawn in screen coordinates: the places come from the coloring book's description through
 // draw/coloring_kit.h.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "draw/coloring_kit.h"
@@ -14,6 +16,7 @@
 #include "draw/scenery.h"
 #include "draw/shapes.h"
 #include "draw/spot.h"
+#include "draw/text.h"
 #include "framework/registry.h"
 #include "framework/rng.h"
 
@@ -223,6 +226,21 @@ void deskPicture(Canvas& c) {
     crayonTray(c);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The title
+
+void titlePicture(Registry& r) {
+    const std::string text = "Let's color!";
+    constexpr double pad = 4;
+    const BubblyStyle style = fitted(text, rainbowTitle(200, 8), kTitleMaxW - 2 * pad, kTitleMaxH - 2 * pad);
+    const TextSize size = measureBubbly(text, style);
+    const int w = int(std::ceil(size.width + 2 * pad)), h = int(std::ceil(size.height + 2 * pad));
+    r.picture(kTitle.path, w, h, [=](Canvas& c) { drawBubbly(c, text, {w / 2.0, h / 2.0}, style); });
+}
+
 }  // namespace
 
-ARTGEN_FAMILY(coloring_desk) { picture(r, kDesk, deskPicture); }
+ARTGEN_FAMILY(coloring_desk) {
+    picture(r, kDesk, deskPicture);
+    titlePicture(r);
+}
