@@ -1,6 +1,7 @@
 // The coloring book's own pictures (assets/coloring_*.cpp) at the places its description puts them:
 // the desk lays a white sheet under every page and calm, light grounds under the tools and the
-// crayons; the title stays whole above the page and clear of the home button.
+// crayons; the title stays whole above the page and clear of the home button; each crayon's wax is
+// exactly its palette colour, and the crayons stand apart with the raised one still under the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,4 +159,37 @@ TEST(ColoringBookArt, TitleStaysWholeAboveThePageAndClearOfTheHomeButton) {
     // Large enough to read across the room.
     EXPECT_GT(box.x1 - box.x0, 500) << box;
     EXPECT_GT(box.y1 - box.y0, 90) << box;
+}
+
+TEST(ColoringBookArt, CrayonsShowTheirPaletteColourAndStandApartUnderThePage) {
+    std::vector<Box> resting;
+    for (int i = 0; i < coloring::kCrayons; ++i) {
+        SCOPED_TRACE(i);
+        const Spot s = bk::crayon(i);
+        const Canvas& c = picture(s.path);
+        ASSERT_LE(c.width(), 84);
+        ASSERT_GE(c.height(), 240);
+        ASSERT_LE(c.height(), 300);
+        EXPECT_EQ(touchingEdges(c, false), 0);
+        // The wax, the wrapper and the tip carry the very colour the crayon paints with.
+        const eng::Color3B want = coloring::kPalette[i];
+        for (double y : bk::kCrayonPlainY)
+            for (int dx : {-6, 0, 6}) {
+                const int x = c.width() / 2 + dx;
+                ASSERT_EQ(c.alphaAt(x, int(y)), 255) << x << "," << y;
+                const Rgb p = colourAt(c, x, int(y));
+                EXPECT_LE(p.distance({want.r, want.g, want.b}), 3) << x << "," << y << " " << p;
+            }
+        // Standing on the bottom edge, its top low enough to leave the page clear when raised.
+        const Box rest = shown(c, s.at, s.anchor);
+        EXPECT_LE(rest.y0, 4) << rest;
+        EXPECT_LE(rest.y1, 300) << rest;
+        const Box raised{rest.x0, rest.y0 + coloring::kCrayonRaise, rest.x1, rest.y1 + coloring::kCrayonRaise};
+        for (const Box& page : kPages) EXPECT_LT(raised.y1, page.y0 - 10) << raised;
+        for (const Box& button : kCornerButtons) EXPECT_FALSE(overlaps(raised, grown(button, 16))) << raised;
+        resting.push_back(rest);
+    }
+    // A gap between neighbours, so a finger knows which one it takes.
+    for (std::size_t i = 1; i < resting.size(); ++i)
+        EXPECT_GE(resting[i].x0 - resting[i - 1].x1, 6) << resting[i - 1] << " " << resting[i];
 }
