@@ -1,7 +1,8 @@
 // The coloring book's own pictures (assets/coloring_*.cpp) at the places its description puts them:
 // the desk lays a white sheet under every page and calm, light grounds under the tools and the
 // crayons; the title stays whole above the page and clear of the home button; each crayon's wax is
-// exactly its palette colour, and the crayons stand apart with the raised one still under the page.
+// exactly its palette colour, and the crayons stand apart with the raised one still under the page;
+// the tools are round buttons with clear gaps between them, the home button and the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,10 +31,11 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 
 namespace {
 
-// The book's own pictures (not the pages' folders).
+// The book's own pictures (not the pages' folders) and the home button beside its tools.
 bool ours(const std::string& path) {
     const std::string desk = coloring::kBackground.picture, folder = desk.substr(0, desk.rfind('/') + 1);
-    return path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos;
+    return path == common::kHomePicture ||
+           (path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos);
 }
 
 // Made once in memory by the pack's own jobs.
@@ -192,4 +194,28 @@ TEST(ColoringBookArt, CrayonsShowTheirPaletteColourAndStandApartUnderThePage) {
     // A gap between neighbours, so a finger knows which one it takes.
     for (std::size_t i = 1; i < resting.size(); ++i)
         EXPECT_GE(resting[i].x0 - resting[i - 1].x1, 6) << resting[i - 1] << " " << resting[i];
+}
+
+TEST(ColoringBookArt, ToolsAreRoundButtonsWithClearGapsOffThePage) {
+    std::vector<std::pair<std::string, Box>> buttons;
+    for (const Spot& tool : kTools) {
+        SCOPED_TRACE(tool.path);
+        const Canvas& c = picture(tool.path);
+        EXPECT_EQ(c.width(), c.height());
+        EXPECT_GE(c.width(), 150);
+        EXPECT_LE(c.width(), 170);
+        EXPECT_EQ(touchingEdges(c), 0);
+        // Round: clear corners, a solid middle.
+        for (auto [x, y] : {std::pair{6, 6}, {c.width() - 7, 6}, {6, c.height() - 7}, {c.width() - 7, c.height() - 7}})
+            EXPECT_EQ(c.alphaAt(x, y), 0) << x << "," << y;
+        EXPECT_EQ(c.alphaAt(c.width() / 2, c.height() / 2), 255);
+        const Box box = shown(c, tool.at);
+        for (const Box& page : kPages) EXPECT_FALSE(overlaps(box, grown(page, 40))) << box;
+        buttons.push_back({tool.path, box});
+    }
+    buttons.push_back({common::kHomePicture, shown(picture(common::kHomePicture), bk::kHomeAt)});
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(overlaps(grown(buttons[i].second, 20), buttons[j].second))
+                << buttons[i].first << " " << buttons[i].second << " and " << buttons[j].first << " " << buttons[j].second;
 }
