@@ -16,6 +16,7 @@
 #include "draw/canvas.h"
 #include "draw/paint.h"
 #include "framework/registry.h"
+#include "scenes/layouts/ColoringLayout.h"
 #include "scenes/layouts/SplashLayout.h"
 #include "sound/loudness.h"
 #include "sound/mp3.h"
@@ -307,6 +308,9 @@ TEST_F(ArtgenPack, SoundsAreRealMp3AtOneLoudnessWithoutClipping) {
     } sounds[] = {
         {"snd/touch.mp3", 0.03, 0.15},
         {"snd/pop.mp3", 0.08, 0.4},
+        {coloring::kColoringSound, 0.3, 0.8},
+        {coloring::kSwapSound, 0.3, 0.8},
+        {coloring::kTickSound, 0.03, 0.15},
         {"snd/mascot/fall.mp3", 0.4, 0.65},
         {"snd/mascot/mouth.mp3", 0.1, 0.2},
         {"snd/mascot/tail.mp3", 0.2, 0.4},
