@@ -2,8 +2,7 @@
 // the desk lays a white sheet under every page and calm, light grounds under the tools and the
 // crayons; the title stays whole above the page and clear of the home button; each crayon's wax is
 // exactly its palette colour, and the crayons stand apart with the raised one still under the page;
-// the tools are round buttons with clear gaps between them, the home button and the page, and the
-// page arrows keep to their corners.
+// the tools are round buttons with clear gaps between them, the home button and the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,11 +31,10 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
 
 namespace {
 
-// The book's own pictures (not the pages' folders), its page arrows and the home button beside
-// its tools.
+// The book's own pictures (not the pages' folders) and the home button beside its tools.
 bool ours(const std::string& path) {
     const std::string desk = coloring::kBackground.picture, folder = desk.substr(0, desk.rfind('/') + 1);
-    return path == common::kHomePicture || path == coloring::kPrevious.picture || path == coloring::kNext.picture ||
+    return path == common::kHomePicture ||
            (path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos);
 }
 
@@ -220,23 +218,4 @@ TEST(ColoringBookArt, ToolsAreRoundButtonsWithClearGapsOffThePage) {
         for (std::size_t j = i + 1; j < buttons.size(); ++j)
             EXPECT_FALSE(overlaps(grown(buttons[i].second, 20), buttons[j].second))
                 << buttons[i].first << " " << buttons[i].second << " and " << buttons[j].first << " " << buttons[j].second;
-}
-
-TEST(ColoringBookArt, PageArrowsFitTheirCornersClearOfTheCrayons) {
-    for (const Spot& arrow : {bk::kPreviousArrow, bk::kNextArrow}) {
-        SCOPED_TRACE(arrow.path);
-        const Canvas& c = picture(arrow.path);
-        EXPECT_LE(c.width(), bk::kCornerButtonSize);
-        EXPECT_LE(c.height(), bk::kCornerButtonSize);
-        EXPECT_EQ(touchingEdges(c), 0);
-        EXPECT_EQ(c.alphaAt(c.width() / 2, c.height() / 2), 255);
-        const Box box = shown(c, arrow.at);
-        EXPECT_TRUE(box.x0 >= 0 && box.y0 >= 0 && box.x1 <= bk::kScreenW) << box;
-        for (int i = 0; i < coloring::kCrayons; ++i) {
-            const Spot s = bk::crayon(i);
-            const Box rest = shown(picture(s.path), s.at, s.anchor);
-            const Box up{rest.x0, rest.y0, rest.x1, rest.y1 + coloring::kCrayonRaise};
-            EXPECT_FALSE(overlaps(grown(box, 20), up)) << i << " " << up << " " << box;
-        }
-    }
 }

@@ -51,13 +51,10 @@ constexpr Spot kTrash = spot(coloring::kTrash, kToolSize, kToolSize);
 constexpr Spot kEraser = spot(coloring::kEraser, kToolSize, kToolSize);
 constexpr Spot kRandom = spot(coloring::kRandom, kToolSize, kToolSize);
 
-// The buttons in the corners, and the room each of them takes (the largest of them): the home
-// button, and the page arrows drawn at this size.
+// The buttons in the corners, and the room each of them takes (the largest of them).
 constexpr Vec kHomeAt = vec(coloring::kHome.position);
 constexpr Vec kPreviousAt = vec(coloring::kPrevious.position), kNextAt = vec(coloring::kNext.position);
 constexpr double kCornerButtonSize = 170;
-constexpr Spot kPreviousArrow = spot(coloring::kPrevious, 148, 170);
-constexpr Spot kNextArrow = spot(coloring::kNext, 148, 170);
 
 // The calm grounds the desk lays under the tools and under the crayons (the raised one too).
 constexpr double kPanelMargin = 30;
