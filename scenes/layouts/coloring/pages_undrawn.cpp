@@ -3,8 +3,6 @@
 
 namespace coloring {
 
-PageArt folder1() { return {}; }
-
 PageArt folder2() { return {}; }
 
 PageArt folder3() { return {}; }

@@ -1,0 +1,251 @@
+// The family's pages: the members as big puppet figures, the hand wearing the five finger puppets,
+// the brother cheering as a little hero, and the song's flower with the bee.
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/layouts/ColoringLayout.h"
+#include "scenes/layouts/coloring/pages.h"
+
+namespace coloring {
+
+namespace {
+
+using eng::Vec2;
+
+constexpr double kPi = 3.14159265358979323846;
+
+Vec2 polar(Vec2 c, double r, double degrees) {
+    const double a = degrees * kPi / 180;
+    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+}
+
+// The unrounded centre of a shape's box.
+Vec2 boxCentre(const Path& p) {
+    double x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return {(x0 + x1) / 2, (y0 + y1) / 2};
+}
+
+// How far a shape must move for its box to be centred on `at`.
+Vec2 offsetTo(const Path& p, Vec2 at) { return at - boxCentre(p); }
+
+Region movedRegion(Region r, Vec2 by) {
+    r.shape = moved(r.shape, by);
+    for (Path& l : r.lines) l = moved(l, by);
+    for (Path& m : r.marks) m = moved(m, by);
+    return r;
+}
+
+// A region moved so that its box is centred on `at`.
+Region placedAt(Region r, Vec2 at) { return movedRegion(std::move(r), offsetTo(r.shape, at)); }
+
+Region mirroredRegion(const Region& r, double aboutX) {
+    Region m{mirrored(r.shape, aboutX), {}, {}};
+    for (const Path& l : r.lines) m.lines.push_back(mirrored(l, aboutX));
+    for (const Path& k : r.marks) m.marks.push_back(mirrored(k, aboutX));
+    return m;
+}
+
+// The closed outline round two circles: a limb from `a` (radius ra) to `b` (radius rb).
+Path tube(Vec2 a, double ra, Vec2 b, double rb) {
+    const Vec2 d = b - a;
+    const double len = d.length();
+    const double theta = std::atan2(d.y, d.x) * 180 / kPi;
+    const double phi = std::acos(std::clamp((ra - rb) / len, -1.0, 1.0)) * 180 / kPi;
+    Path out = arc(b, rb, theta - phi, theta + phi);
+    const Path back = arc(a, ra, theta + phi, theta + 360 - phi);
+    out.insert(out.end(), back.begin(), back.end());
+    return out;
+}
+
+// A filled pupil with a round highlight left open in it (one outline: the ring, a slit in, and the
+// highlight traced the other way round).
+Path pupil(Vec2 c, double r, Vec2 glint, double gr) {
+    const Vec2 d = glint - c;
+    const double a0 = std::atan2(d.y, d.x) * 180 / kPi;
+    Path p;
+    for (int i = 0; i <= 48; ++i) p.push_back(polar(c, r, a0 + 360.0 * i / 48));
+    for (int i = 0; i <= 24; ++i) p.push_back(polar(glint, gr, a0 - 360.0 * i / 24));
+    return p;
+}
+
+// The face drawn on a head: two big round eyes with pupils, a small nose, a smile; `look` of -1 to
+// 1 turns the pupils aside. Lines and marks go to `r`.
+struct FaceStyle {
+    double eyeApart = 0.36, eyeUp = 0.08, eyeR = 0.19;
+    double smileW = 0.3, smileDown = 0.34, smileDepth = 0.12;
+    bool nose = true, brows = false, lashes = false, freckles = false, openSmile = false;
+};
+
+void drawFace(Region& r, Vec2 c, double s, const FaceStyle& f = {}) {
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 e{c.x + side * f.eyeApart * s, c.y + f.eyeUp * s};
+        const double er = f.eyeR * s;
+        r.lines.push_back(loop(ellipse(e, er * 0.9, er)));
+        const Vec2 p{e.x + side * er * 0.12, e.y - er * 0.18};
+        r.marks.push_back(pupil(p, er * 0.56, {p.x - er * 0.2, p.y + er * 0.22}, er * 0.17));
+        if (f.brows) r.lines.push_back(arc({e.x, e.y + er * 0.6}, er * 1.0, 60, 120));
+        if (f.lashes) {
+            const double a = side < 0 ? 150 : 30;
+            r.lines.push_back({polar(e, er, a), polar(e, er * 1.45, a + side * 8)});
+        }
+        if (f.freckles)
+            for (int i = 0; i < 3; ++i)
+                r.marks.push_back(circle({e.x + side * (i - 1) * s * 0.07, e.y - er * 1.7 - (i == 1 ? s * 0.04 : 0)}, s * 0.02));
+    }
+    if (f.nose) r.lines.push_back(arc({c.x, c.y - s * 0.1}, s * 0.06, 200, 340));
+    const Vec2 m{c.x, c.y - f.smileDown * s};
+    if (f.openSmile) {
+        // A wide open smile: a gently curved top and a deep round bottom, a tongue inside.
+        const double w = f.smileW * s, d = f.smileDepth * s * 1.5, top = m.y + f.smileDepth * s * 0.35;
+        Path mouth = curve({{m.x - w, top}, {m.x, top - d * 0.15}, {m.x + w, top}});
+        for (int i = 1; i < 24; ++i) {
+            const double a = kPi * i / 24;
+            mouth.push_back({m.x + w * std::cos(a), top - d * std::sin(a)});
+        }
+        r.lines.push_back(loop(mouth));
+        r.lines.push_back(curve({{m.x - w * 0.45, top - d * 0.78}, {m.x, top - d * 0.5}, {m.x + w * 0.45, top - d * 0.78}}));
+    } else {
+        r.lines.push_back(curve({{m.x - f.smileW * s, m.y + f.smileDepth * s * 0.35}, {m.x, m.y - f.smileDepth * s * 0.65},
+                                 {m.x + f.smileW * s, m.y + f.smileDepth * s * 0.35}}));
+    }
+}
+
+// A page in the order its regions are drawn, filed by the page table's file order.
+PageArt filed(eng::Size size, std::vector<Region> byIndex, const int* files) {
+    PageArt art{size, std::vector<Region>(byIndex.size()), {}};
+    for (std::size_t k = 0; k < byIndex.size(); ++k)
+        art.regions[std::size_t(files ? files[k] - 1 : int(k))] = std::move(byIndex[k]);
+    return art;
+}
+
+}  // namespace
+
+// The brother as a little hero jumping for joy, fists up, his cape behind him and its lining
+// showing between his knees.
+PageArt folder1() {
+    std::vector<Region> r(15);
+    // Boots, toes turned out.
+    const Path boot = blob({{-58, -22}, {-62, 4}, {-40, 24}, {6, 34}, {40, 32}, {58, 10}, {56, -22}, {0, -30}});
+    r[0] = placedAt({boot, {curve({{-40, -14}, {0, -18}, {50, -14}})}, {}}, {142, 106});
+    r[1] = placedAt(mirroredRegion(r[0], 0), {274, 108});
+    // The legs in tights, from the hips down into the boots.
+    Path legL = tube({120, 384}, 36, {142, 150}, 30);
+    const Vec2 dL = offsetTo(legL, {128, 262});
+    legL = moved(legL, dL);
+    const Vec2 hipL = Vec2{120, 384} + dL, ankleL = Vec2{142, 150} + dL;
+    r[3] = {legL, {}, {}};
+    Path legR = tube({292, 384}, 36, {274, 150}, 30);
+    const Vec2 dR = offsetTo(legR, {290, 267});
+    legR = moved(legR, dR);
+    const Vec2 hipR = Vec2{292, 384} + dR, ankleR = Vec2{274, 150} + dR;
+    r[5] = {legR, {}, {}};
+    // The cape hangs behind him to a scalloped hem above the boots; its lining shows between his
+    // legs, along the left leg's inner edge (just over it) and under the right leg.
+    const double hem = 158;
+    {
+        std::vector<Vec2> p{{160, 502}, {252, 502}, {380, hem + 14}};
+        for (int i = 0; i <= 10; ++i) p.push_back({380 - 360.0 * i / 10, i % 2 ? hem - 8 : hem + 12});
+        p.push_back({20, hem + 14});
+        r[2] = placedAt({polygon(p, 12), {}, {}}, {200, 326});
+    }
+    {
+        const Vec2 d = ankleL - hipL;
+        const Vec2 n = Vec2{-d.y, d.x} * (1 / d.length());
+        const Vec2 top = hipL + n * 33, bottom = ankleL + n * 27;
+        auto edgeAt = [&](double y) { return Vec2{bottom.x + (top.x - bottom.x) * (y - bottom.y) / (top.y - bottom.y), y}; };
+        // Its right side and top hide under the right leg and the trunks: they are set so that the
+        // lining's box comes out at its place.
+        auto lining = [&](double x1, double y1) {
+            std::vector<Vec2> p{edgeAt(y1), edgeAt(hem + 12)};
+            const double x0 = edgeAt(hem).x;
+            for (int i = 1; i <= 4; ++i) p.push_back({x0 + (x1 - x0) * i / 4, i % 2 ? hem - 8 : hem + 12});
+            p.push_back({x1, y1});
+            return polygon(p, 6);
+        };
+        double x1 = (hipR.x + ankleR.x) / 2, y1 = 350;
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 off = offsetTo(lining(x1, y1), {212, 249});
+            x1 += 2 * off.x, y1 += 2 * off.y;
+        }
+        r[4] = {lining(x1, y1), {}, {}};
+    }
+    // The trunks: puffed legs over the tights.
+    {
+        Region puff{blob({{36, 322}, {38, 372}, {70, 410}, {122, 420}, {166, 404}, {172, 350}, {162, 312}, {100, 300}}, 0.9),
+                    {curve({{44, 334}, {100, 322}, {162, 332}}), curve({{96, 416}, {90, 370}, {100, 324}})},
+                    {}};
+        r[7] = placedAt(puff, {102, 353});
+        r[8] = placedAt(mirroredRegion(puff, 0), {311, 354});
+    }
+    // The trunks and belt.
+    r[6] = placedAt({polygon({{130, 458}, {276, 458}, {284, 380}, {250, 352}, {206, 346}, {162, 352}, {122, 380}}, 18),
+                     {curve({{128, 418}, {203, 422}, {280, 418}})},
+                     {}},
+                    {203, 404});
+    // The head: spiky hair, ears, freckles and a big happy smile.
+    {
+        const Vec2 c{195, 672};
+        const double s = 86;
+        Path head;
+        for (double a = -90; a <= -12; a += 4) head.push_back(polar(c, s, a));
+        for (double a = -110; a <= 110; a += 10) head.push_back(polar({c.x + s, c.y}, 19, a));
+        // The spikes across the crown, from the right temple to the left.
+        const int spikes = 7;
+        for (int i = 0; i <= spikes * 2; ++i) {
+            const double a = 18 + 144.0 * i / (spikes * 2);
+            head.push_back(polar(c, i % 2 ? s * 1.26 : s * 1.04, a));
+        }
+        for (double a = 70; a <= 290; a += 10) head.push_back(polar({c.x - s, c.y}, 19, a));
+        for (double a = 192; a <= 270; a += 4) head.push_back(polar(c, s, a));
+        Region h{head, {}, {}};
+        // The fringe.
+        std::vector<Vec2> fringe;
+        for (int i = 0; i <= 8; ++i) fringe.push_back(polar({c.x, c.y + s * 0.05}, s * (i % 2 ? 0.62 : 0.8), 160 - 140.0 * i / 8));
+        h.lines.push_back(fringe);
+        FaceStyle f;
+        f.freckles = true, f.openSmile = true, f.smileW = 0.26, f.smileDepth = 0.16, f.eyeUp = 0.0;
+        drawFace(h, {c.x, c.y - 6}, s, f);
+        r[9] = placedAt(std::move(h), {195, 689});
+    }
+    // Gloved fists raised beside the head.
+    {
+        Region fist{blob({{-28, -26}, {-33, 6}, {-17, 30}, {15, 32}, {31, 13}, {30, -24}}),
+                    {curve({{-26, 8}, {-4, 14}, {22, 6}}), curve({{-8, 14}, {-4, 26}, {6, 30}})},
+                    {}};
+        r[10] = placedAt(fist, {39, 598});
+        r[11] = placedAt(mirroredRegion(fist, 0), {349, 598});
+    }
+    // The suit: the body and both arms bent up at the elbows, the cuffs over the wrists.
+    {
+        const double mid = 206;
+        std::vector<Vec2> left{{mid, 430},  {152, 430}, {146, 520}, {96, 470}, {56, 492},
+                               {34, 586},   {84, 598},  {98, 520},  {150, 586}, {182, 604}};
+        std::vector<Vec2> p = left;
+        for (auto it = left.rbegin(); it != left.rend(); ++it)
+            if (it->x != mid) p.push_back({2 * mid - it->x, it->y});
+        Region suit{polygon(p, 14), {}, {}};
+        for (double side : {-1.0, 1.0}) {
+            auto sx = [&](double x) { return side < 0 ? x : 2 * mid - x; };
+            suit.lines.push_back(curve({{sx(38), 568}, {sx(60), 562}, {sx(88), 578}}));
+        }
+        r[12] = placedAt(std::move(suit), {206, 519});
+    }
+    // The cape's collar over the shoulders, and its round clasp with a lightning bolt.
+    r[13] = placedAt({blob({{130, 586}, {166, 560}, {203, 566}, {240, 560}, {276, 586}, {264, 524}, {203, 470}, {142, 524}}), {}, {}},
+                     {203, 529});
+    {
+        const Vec2 c{204, 493};
+        Region clasp{circle(c, 34), {}, {}};
+        clasp.lines.push_back(loop(polygon({{c.x + 6, c.y + 22}, {c.x - 14, c.y - 2}, {c.x - 1, c.y - 2}, {c.x - 7, c.y - 22},
+                                            {c.x + 14, c.y + 4}, {c.x + 1, c.y + 4}},
+                                           2)));
+        r[14] = std::move(clasp);
+    }
+    return filed({392, 800}, std::move(r), kPage0Files);
+}
+
+}  // namespace coloring
