@@ -248,4 +248,120 @@ PageArt folder1() {
     return filed({392, 800}, std::move(r), kPage0Files);
 }
 
+
+// The song's tall flower smiling in the grass, the bee landing on its bloom.
+PageArt folder3() {
+    std::vector<Region> r(6);
+    // The bloom: eight round petals, their seams running in under the face.
+    {
+        const Vec2 c{376, 440};
+        const int n = 8;
+        const double rIn = 140, rOut = 188;
+        Path petals;
+        for (int i = 0; i < 480; ++i) {
+            const double a = 360.0 * i / 480;
+            const double k = std::pow(std::abs(std::cos(a * kPi / 180 * n / 2)), 0.55);
+            petals.push_back(polar(c, rIn + (rOut - rIn) * k, a + 180.0 / n));
+        }
+        Region bloom{petals, {}, {}};
+        for (int i = 0; i < n; ++i) bloom.lines.push_back({polar(c, rIn - 4, 360.0 * i / n), polar(c, rIn - 40, 360.0 * i / n)});
+        r[0] = placedAt(std::move(bloom), {376, 440});
+    }
+    // The stem, a leaf on each side.
+    {
+        auto bulge = [](Vec2 a, Vec2 b, double by, Path& out) {
+            const Vec2 d = b - a;
+            const Vec2 n = Vec2{-d.y, d.x} * (1 / d.length());
+            const Vec2 mid = (a + b) * 0.5 + n * by;
+            for (int i = 0; i <= 16; ++i) {
+                const double t = i / 16.0, u = 1 - t;
+                out.push_back(a * (u * u) + mid * (2 * u * t) + b * (t * t));
+            }
+        };
+        // It ends in the notch between the lowest petals; the right leaf reaches up beside the bloom.
+        const double x = 368, w = 15, y0 = 40, y1 = 304;
+        // The leaf tips are set so that the stem's box comes out at its place.
+        Vec2 tipL{44, 300}, tipR{688, 468};
+        auto outline = [&] {
+            Path stem{{x - w, y0}};
+            bulge({x - w, 110}, tipL, 70, stem);
+            bulge(tipL, {x - w, 168}, 40, stem);
+            stem.push_back({x - w, y1});
+            stem.push_back({x + w, y1});
+            bulge({x + w, 222}, tipR, -80, stem);
+            bulge(tipR, {x + w, 150}, 150, stem);
+            stem.push_back({x + w, y0});
+            return stem;
+        };
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 off = offsetTo(outline(), {367, 254});
+            tipL.x += 2 * off.x, tipR.y += 2 * off.y;
+        }
+        Region s{outline(), {}, {}};
+        Path veinL, veinR;
+        bulge({x - w, 140}, tipL + Vec2{36, -16}, 30, veinL);
+        bulge({x + w, 186}, tipR + Vec2{-24, -40}, 20, veinR);
+        s.lines = {veinL, veinR};
+        r[1] = placedAt(std::move(s), {367, 254});
+    }
+    // Tufts of grass at its feet.
+    auto tuft = [](double w, double h, int blades) {
+        Path p{{w / 2, 0}, {-w / 2, 0}};
+        for (int i = 0; i <= blades * 2; ++i) {
+            const double t = double(i) / (blades * 2);
+            const double peak = h * (0.62 + 0.38 * std::sin(t * kPi)) * (i % 4 == 1 ? 0.86 : 1);
+            // Blades lean out from the middle of the tuft.
+            const double lean = (t - 0.5) * w * 0.3;
+            p.push_back({-w / 2 + w * t + (i % 2 ? lean : 0), i % 2 ? peak : h * 0.32});
+        }
+        return polygon(p, 7);
+    };
+    r[2] = placedAt({tuft(210, 112, 6), {}, {}}, {162, 75});
+    r[3] = placedAt({tuft(170, 82, 5), {}, {}}, {546, 55});
+    // The bee, facing left, its wings up, its feet tucked behind the flower's face.
+    {
+        const Vec2 c{375, 552};
+        const double rx = 58, ry = 40;
+        Path bee;
+        for (double a = 110; a <= 430; a += 4) {
+            const double t = a - 360;
+            // A short sting at the back; below, the body reaches down out of sight behind the face.
+            const double sting = std::abs(t) < 14 ? 1 + 0.32 * (1 - std::abs(t) / 14) : 1;
+            const double tuck = std::abs(a - 270) < 40 ? 1 + 1.6 * std::cos((a - 270) / 40 * kPi / 2) : 1;
+            bee.push_back({c.x + rx * sting * std::cos(a * kPi / 180), c.y + ry * tuck * std::sin(a * kPi / 180)});
+        }
+        const Vec2 wingR{c.x + 34, c.y + ry + 14}, wingL{c.x + 2, c.y + ry + 20};
+        for (double a = -90; a <= 150; a += 6) bee.push_back(polar(wingR, 22, a));
+        for (double a = 10; a <= 250; a += 6) bee.push_back(polar(wingL, 26, a));
+        Region b{bee, {}, {}};
+        for (double k : {-0.05, 0.45})
+            b.lines.push_back(curve({{c.x + rx * k - 8, c.y + ry * 0.7}, {c.x + rx * k + 6, c.y}, {c.x + rx * k - 6, c.y - ry * 0.8}}));
+        const Vec2 eye{c.x - rx * 0.56, c.y + ry * 0.18};
+        b.lines.push_back(loop(circle(eye, 11)));
+        b.marks.push_back(pupil(eye + Vec2{-2, -1}, 6.5, eye + Vec2{-4, 2}, 2));
+        b.lines.push_back(curve({{c.x - rx * 0.8, c.y - ry * 0.3}, {c.x - rx * 0.62, c.y - ry * 0.45}, {c.x - rx * 0.44, c.y - ry * 0.3}}));
+        for (double s : {0.0, 1.0}) {
+            const double a = (122 + s * 16) * kPi / 180;
+            const Vec2 base{c.x + rx * std::cos(a), c.y + ry * std::sin(a) - 2};
+            const Vec2 tip = base + Vec2{-30 + s * 6, 30 - s * 4};
+            b.lines.push_back(curve({base, base + Vec2{-6 + s * 4, 18}, tip}));
+            b.marks.push_back(circle(tip, 6));
+        }
+        r[4] = placedAt(std::move(b), {375, 525});
+    }
+    // The smiling face at the heart of the bloom.
+    {
+        Region face{circle({372, 447}, 68), {}, {}};
+        FaceStyle f;
+        f.eyeApart = 0.34, f.eyeR = 0.2, f.smileW = 0.32, f.smileDown = 0.36;
+        drawFace(face, {372, 447}, 68, f);
+        r[5] = placedAt(std::move(face), {372, 447});
+    }
+    PageArt art = filed({700, 690}, std::move(r), nullptr);
+    // The bee's looping flight, in dashes.
+    const Path trail = curve({{690, 560}, {640, 640}, {590, 650}, {570, 616}, {600, 600}, {616, 640}, {580, 674}, {520, 672}});
+    for (std::size_t i = 0; i + 10 < trail.size(); i += 18) art.lines.push_back(Path(trail.begin() + long(i), trail.begin() + long(i + 10)));
+    return art;
+}
+
 }  // namespace coloring

@@ -5,8 +5,6 @@ namespace coloring {
 
 PageArt folder2() { return {}; }
 
-PageArt folder3() { return {}; }
-
 PageArt folder4() { return {}; }
 
 PageArt folder5() { return {}; }
