@@ -1,6 +1,8 @@
 // The family's pages: the members as big puppet figures, the hand wearing the five finger puppets,
 // the brother cheering as a little hero, and the song's flower with the bee.
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 
 #include "scenes/layouts/ColoringLayout.h"
@@ -362,6 +364,152 @@ PageArt folder3() {
     const Path trail = curve({{690, 560}, {640, 640}, {590, 650}, {570, 616}, {600, 600}, {616, 640}, {580, 674}, {520, 672}});
     for (std::size_t i = 0; i + 10 < trail.size(); i += 18) art.lines.push_back(Path(trail.begin() + long(i), trail.begin() + long(i + 10)));
     return art;
+}
+
+namespace {
+
+// The grown-up build every standing member shares: the head's centre and size, the shoulders,
+// hips and soles, and the arms hanging a little out from the sides.
+struct Build {
+    double cx = 350;     // the figure's middle
+    Vec2 head{350, 740};
+    double headR = 140;
+    double shoulderY = 600, shoulderHalf = 150;
+    double hipY = 380, hipHalf = 130;
+    double soleY = 24;
+    double legHalf = 56;  // half a leg's width
+    Vec2 wrist(double side) const { return {cx + side * (shoulderHalf + 62), hipY + 30}; }
+    Vec2 shoulder(double side) const { return {cx + side * (shoulderHalf - 30), shoulderY - 36}; }
+    double legX(double side) const { return cx + side * (hipHalf - legHalf - 6); }
+};
+
+// A shoe seen from the front, its toe turned out a little.
+Region shoe(Vec2 c, double w, double h, double side) {
+    Region s{blob({{c.x - w * 0.5, c.y - h * 0.3}, {c.x - w * 0.44, c.y + h * 0.3}, {c.x, c.y + h * 0.5},
+                   {c.x + w * 0.44, c.y + h * 0.3}, {c.x + w * 0.5, c.y - h * 0.3}, {c.x, c.y - h * 0.5}}),
+             {curve({{c.x - w * 0.42, c.y - h * 0.18}, {c.x, c.y - h * 0.26}, {c.x + w * 0.42, c.y - h * 0.18}})},
+             {}};
+    if (side > 0) s = mirroredRegion(s, c.x);
+    return s;
+}
+
+// An open hand at the end of an arm that runs along `dir`, the thumb towards the body (`side`
+// -1: the figure's right, on the left of the page).
+Region hand(Vec2 cuff, Vec2 dir, double r, double side) {
+    const Vec2 wrist = cuff + dir * (r * 0.8);
+    const Vec2 perp = Vec2{-dir.y, dir.x} * (dir.x * side > 0 ? 1.0 : -1.0);
+    // In the hand's own frame u runs across it (towards the thumb), v along the arm.
+    auto at = [&](double u, double v) { return wrist + perp * (-side * u * r) + dir * (v * r); };
+    std::vector<Vec2> p;
+    for (auto [u, v] : std::initializer_list<std::pair<double, double>>{
+             {-0.62, -0.1}, {-0.78, 0.6}, {-0.64, 1.28}, {-0.2, 1.6}, {0.26, 1.56}, {0.66, 1.22}, {0.72, 0.86},
+             {1.06, 0.94}, {1.14, 0.62}, {0.8, 0.3}, {0.62, -0.1}})
+        p.push_back(at(u, v));
+    Region h{blob(p, 0.8), {}, {}};
+    h.lines.push_back({at(-0.26, 1.52), at(-0.24, 1.14)});
+    h.lines.push_back({at(0.18, 1.52), at(0.17, 1.14)});
+    return h;
+}
+
+// A sleeve from the shoulder to the wrist, its cuff a line.
+Region sleeve(Vec2 shoulder, Vec2 wrist, double r0, double r1) {
+    Region s{tube(shoulder, r0, wrist, r1), {}, {}};
+    const Vec2 d = (wrist - shoulder) * (1 / (wrist - shoulder).length());
+    const Vec2 n{-d.y, d.x};
+    const Vec2 at = wrist - d * (r1 * 0.6);
+    s.lines.push_back(curve({at + n * (r1 * 0.98), at - d * 6, at - n * (r1 * 0.98)}));
+    return s;
+}
+
+Region cheek(Vec2 c, double r) { return {ellipse(c, r * 1.15, r), {}, {}}; }
+
+}  // namespace
+
+// The daddy puppet in his everyday clothes: shirt with a breast pocket and collar, bow tie, belt
+// and trousers; short hair with a parting, a moustache.
+PageArt folder2() {
+    Build b;
+    b.head = {350, 770};
+    b.headR = 150;
+    b.shoulderY = 612;
+    b.shoulderHalf = 166;
+    std::vector<Region> r;
+    for (double s : {-1.0, 1.0}) r.push_back(shoe({b.legX(s) + s * 14, b.soleY + 36}, 160, 72, s));
+    // Trousers, a leg each.
+    for (double s : {-1.0, 1.0}) {
+        const double x = b.legX(s);
+        Region leg{roundRect({x, 250}, b.legHalf * 2 + 8, 330, 26), {}, {}};
+        leg.lines.push_back(curve({{x + s * 10, 390}, {x + s * 14, 250}, {x + s * 10, 110}}));
+        r.push_back(leg);
+    }
+    // The shirt, buttoned down the front.
+    {
+        const double t = b.shoulderY, w = b.shoulderHalf, h = b.hipHalf + 8;
+        Region shirt{polygon({{b.cx - h, 360}, {b.cx + h, 360}, {b.cx + w, t - 40}, {b.cx + w - 40, t}, {b.cx - w + 40, t}, {b.cx - w, t - 40}}, 30),
+                     {{{b.cx, 560}, {b.cx, 392}}},
+                     {}};
+        for (double y : {520.0, 460.0, 400.0}) shirt.marks.push_back(circle({b.cx + 14, y}, 7));
+        r.push_back(shirt);
+    }
+    // The belt and its buckle.
+    r.push_back({roundRect({b.cx, 384}, 2 * (b.hipHalf + 10), 40, 14), {}, {}});
+    r.push_back({roundRect({b.cx, 384}, 58, 50, 10), {loop(roundRect({b.cx, 384}, 26, 22, 4))}, {}});
+    // The breast pocket.
+    r.push_back({polygon({{b.cx + 34, 530}, {b.cx + 96, 530}, {b.cx + 96, 474}, {b.cx + 65, 458}, {b.cx + 34, 474}}, 8),
+                 {{{b.cx + 36, 512}, {b.cx + 94, 512}}},
+                 {}});
+    // The collar's two points.
+    for (double s : {-1.0, 1.0})
+        r.push_back({polygon({{b.cx + s * 6, b.shoulderY - 2}, {b.cx + s * 80, b.shoulderY + 2}, {b.cx + s * 46, b.shoulderY - 70}}, 8), {}, {}});
+    // The bow tie: its wings and the knot.
+    {
+        const double y = b.shoulderY - 22;
+        r.push_back({polygon({{b.cx - 62, y + 30}, {b.cx, y + 8}, {b.cx + 62, y + 30}, {b.cx + 62, y - 30}, {b.cx, y - 8}, {b.cx - 62, y - 30}}, 10),
+                     {{{b.cx - 36, y + 10}, {b.cx - 44, y - 8}}, {{b.cx + 36, y + 10}, {b.cx + 44, y - 8}}},
+                     {}});
+        r.push_back({roundRect({b.cx, y}, 32, 40, 10), {}, {}});
+    }
+    // Hands, then the sleeves with their cuffs over the wrists.
+    for (double s : {-1.0, 1.0}) {
+        const Vec2 d = (b.wrist(s) - b.shoulder(s)) * (1 / (b.wrist(s) - b.shoulder(s)).length());
+        r.push_back(hand(b.wrist(s), d, 46, s));
+    }
+    for (double s : {-1.0, 1.0}) r.push_back(sleeve(b.shoulder(s), b.wrist(s), 52, 42));
+    // Ears, the face, the hair and the moustache.
+    for (double s : {-1.0, 1.0}) {
+        const Vec2 e{b.head.x + s * b.headR * 0.98, b.head.y - 6};
+        r.push_back({circle(e, 34), {arc(e, 16, s < 0 ? 110 : -70, s < 0 ? 250 : 70)}, {}});
+    }
+    {
+        Region face{circle(b.head, b.headR), {}, {}};
+        FaceStyle f;
+        f.brows = true, f.eyeUp = 0.06, f.smileDown = 0.42, f.smileW = 0.26;
+        drawFace(face, b.head, b.headR, f);
+        r.push_back(face);
+    }
+    {
+        const Vec2 c = b.head;
+        const double R = b.headR;
+        std::vector<Vec2> p;
+        for (double a = 196; a >= -16; a -= 12) p.push_back(polar(c, R * 1.1, a));
+        p.push_back(polar(c, R * 0.94, -12));
+        p.push_back({c.x + R * 0.7, c.y + R * 0.5});
+        p.push_back({c.x + R * 0.2, c.y + R * 0.6});
+        p.push_back({c.x - R * 0.3, c.y + R * 0.72});
+        p.push_back({c.x - R * 0.62, c.y + R * 0.6});
+        p.push_back(polar(c, R * 0.95, 192));
+        Region hair{blob(p, 0.8), {curve({{c.x - R * 0.3, c.y + R * 0.74}, {c.x - R * 0.36, c.y + R * 0.92}, {c.x - R * 0.3, c.y + R * 1.06}})}, {}};
+        r.push_back(hair);
+    }
+    {
+        const Vec2 m{b.head.x, b.head.y - b.headR * 0.24};
+        r.push_back({blob({{m.x, m.y + 10}, {m.x + 28, m.y + 14}, {m.x + 54, m.y - 4}, {m.x + 32, m.y - 12}, {m.x, m.y - 6},
+                           {m.x - 32, m.y - 12}, {m.x - 54, m.y - 4}, {m.x - 28, m.y + 14}}),
+                     {},
+                     {}});
+    }
+    for (double s : {-1.0, 1.0}) r.push_back(cheek({b.head.x + s * b.headR * 0.66, b.head.y - b.headR * 0.2}, 22));
+    return filed({700, 960}, std::move(r), nullptr);
 }
 
 }  // namespace coloring

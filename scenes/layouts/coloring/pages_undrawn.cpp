@@ -3,8 +3,6 @@
 
 namespace coloring {
 
-PageArt folder2() { return {}; }
-
 PageArt folder4() { return {}; }
 
 PageArt folder5() { return {}; }
