@@ -3,17 +3,9 @@
 
 namespace coloring {
 
-PageArt folder4() { return {}; }
-
-PageArt folder5() { return {}; }
-
 PageArt folder6() { return {}; }
 
-PageArt folder7() { return {}; }
-
 PageArt folder8() { return {}; }
-
-PageArt folder9() { return {}; }
 
 PageArt folder10() { return {}; }
 
