@@ -3,23 +3,9 @@
 
 namespace coloring {
 
-PageArt folder1() { return {}; }
-
-PageArt folder2() { return {}; }
-
-PageArt folder3() { return {}; }
-
-PageArt folder4() { return {}; }
-
-PageArt folder5() { return {}; }
-
 PageArt folder6() { return {}; }
 
-PageArt folder7() { return {}; }
-
 PageArt folder8() { return {}; }
-
-PageArt folder9() { return {}; }
 
 PageArt folder10() { return {}; }
 
