@@ -1,0 +1,211 @@
+// The animal families as puppets, one big figure standing on each page: the panda daddy and the
+// cat sister, drawn after the game's animal puppets with their ears, snouts, tails and their
+// member's cue (a bow tie, a bow).
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/layouts/coloring/pages.h"
+#include "scenes/layouts/coloring/pages_animals_kit.h"
+
+namespace coloring {
+
+namespace {
+
+using namespace animals;
+
+// The panda daddy holding a stalk of bamboo: black ears, arms, legs and shoulders, big black eye
+// patches, bushy brows and a bow tie.
+PageArt pandaDaddy() {
+    PageArt art;
+    art.size = {860, 1000};
+    const double mid = 520;
+    auto& R = art.regions;
+
+    // The bamboo behind him, in his right paw: a stalk with its joints and a few leaves.
+    {
+        const double x0 = 190, x1 = 236, ground = 30, top = 900;
+        Path stalk{{x0, ground}, {x1, ground}, {x1, top - 20}};
+        for (const Vec2& q : arc({(x0 + x1) / 2, top - 20}, (x1 - x0) / 2, 0, 180)) stalk.push_back(q);
+        stalk.push_back({x0, 850});
+        for (const Vec2& q : leafEdge({x0, 850}, {x0 - 150, 940}, {x0, 828}, 32)) stalk.push_back(q);
+        stalk.push_back({x0, 690});
+        for (const Vec2& q : leafEdge({x0, 690}, {x0 - 160, 680}, {x0, 668}, 30)) stalk.push_back(q);
+        stalk.push_back({x0, 520});
+        for (const Vec2& q : leafEdge({x0, 520}, {x0 - 130, 456}, {x0, 498}, 28)) stalk.push_back(q);
+        Region bamboo{stalk, {}, {}};
+        for (double y : {180.0, 420.0, 610.0, 790.0})
+            bamboo.lines.push_back(curve({{x0, y}, {(x0 + x1) / 2, y - 6}, {x1, y}}));
+        bamboo.lines.push_back(curve({{x0 - 6, 840}, {x0 - 76, 886}, {x0 - 128, 926}}));
+        bamboo.lines.push_back(curve({{x0 - 6, 679}, {x0 - 76, 678}, {x0 - 140, 680}}));
+        bamboo.lines.push_back(curve({{x0 - 6, 509}, {x0 - 60, 484}, {x0 - 110, 464}}));
+        R.push_back(bamboo);
+    }
+
+    // Legs with their feet, the soles' pads as lines.
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 foot{mid + side * 96, 80};
+        Region leg{legWithFoot({mid + side * 80, 230}, 62, foot, 84, 50, side), {}, {}};
+        leg.lines.push_back(loop(ellipse({foot.x, foot.y - 6}, 34, 22)));
+        R.push_back(leg);
+    }
+
+    // The body, its black band over the shoulders, and the tummy.
+    const Path body = pear({mid, 340}, 188, 238);
+    R.push_back({body, {}, {}});
+    R.push_back({cutBy(body, sag(mid, 374, 60, 190), true), {}, {}});
+    R.push_back({ellipse({mid, 270}, 110, 122), {}, {}});
+
+    // Arms: his right reaches out to hold the bamboo, his left hangs by his side.
+    {
+        Region right{tube({{mid - 112, 470}, {mid - 214, 424}, {213, 366}}, 60, 56), {}, {}};
+        right.lines.push_back(curve({{200, 322}, {206, 346}}));
+        right.lines.push_back(curve({{224, 322}, {228, 346}}));
+        R.push_back(right);
+        Region left{tube({{mid + 110, 480}, {mid + 200, 400}, {mid + 236, 300}}, 60, 56), {}, {}};
+        left.lines.push_back(curve({{mid + 222, 250}, {mid + 224, 274}}));
+        left.lines.push_back(curve({{mid + 246, 252}, {mid + 246, 276}}));
+        R.push_back(left);
+    }
+
+    // The bow tie under his chin.
+    const Vec2 knot{mid, 446};
+    for (double side : {-1.0, 1.0}) R.push_back({bowTieWing(knot, 170, 84, side), {}, {}});
+    R.push_back({roundRect(knot, 44, 48, 14), {}, {}});
+
+    // Ears, the head, the eye patches leaning out and down, and the eyes in them.
+    for (double side : {-1.0, 1.0}) R.push_back({circle({mid + side * 176, 880}, 76), {}, {}});
+    Region head{ellipse({mid, 710}, 262, 238), {}, {}};
+    // Bushy brows above the patches.
+    for (double side : {-1.0, 1.0}) {
+        head.marks.push_back(blob({{mid + side * 52, 846}, {mid + side * 100, 872}, {mid + side * 158, 858},
+                                   {mid + side * 156, 840}, {mid + side * 100, 850}, {mid + side * 56, 830}},
+                                  0.8));
+    }
+    R.push_back(head);
+    for (double side : {-1.0, 1.0})
+        R.push_back({ellipse({mid + side * 104, 716}, 74, 90, side * -28), {}, {}});
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 c{mid + side * 98, 728};
+        R.push_back({ellipse(c, 42, 47), {}, {pupil(c, 42, 47, {0.1, -0.08})}});
+    }
+
+    // The muzzle with the nose and the smile, and rosy cheeks.
+    Region muzzle{ellipse({mid, 596}, 104, 74), snoutMouth({mid, 612}, 92, 44), {}};
+    R.push_back(muzzle);
+    R.push_back({ellipse({mid, 634}, 32, 22), {}, {}});
+    for (double side : {-1.0, 1.0}) R.push_back({ellipse({mid + side * 172, 610}, 32, 21), {}, {}});
+    return art;
+}
+
+// The skull of a cat or a tiger: wide at the cheeks, a soft chin; the tiger's with a tuft at each
+// cheek.
+Path catSkull(Vec2 c, double rx, double ry, bool tufts) {
+    const std::vector<Vec2> half =
+        tufts ? std::vector<Vec2>{{0, 0.98}, {0.56, 0.9}, {0.88, 0.58}, {0.98, 0.1}, {0.96, -0.3}, {0.86, -0.4}, {0.92, -0.54},
+                                  {0.66, -0.82}, {0.34, -0.96}, {0, -0.99}}
+              : std::vector<Vec2>{{0, 0.98}, {0.55, 0.9}, {0.88, 0.6}, {0.99, 0.1}, {0.94, -0.42}, {0.68, -0.82}, {0.34, -0.96},
+                                  {0, -0.99}};
+    std::vector<Vec2> pts;
+    for (const Vec2& u : half) pts.push_back({c.x + u.x * rx, c.y + u.y * ry});
+    return symmetric(c.x, pts, 0.9);
+}
+
+// A pointed ear standing in the box `rx` x `ry` about `c`, its tip leaning out by `side`.
+Path pointedEar(Vec2 c, double rx, double ry, double side, double shrink = 1) {
+    const Vec2 tip{c.x + side * rx * 0.42, c.y + ry * 0.94}, a{c.x - rx * 0.94, c.y - ry * 0.9},
+        b{c.x + rx * 0.94, c.y - ry * 0.9};
+    if (shrink == 1) return polygon({a, tip, b}, std::min(rx, ry) * 0.34);
+    const Vec2 k{c.x + side * rx * 0.12, c.y - ry * 0.25};
+    return polygon({lerp(k, a, shrink), lerp(k, tip, shrink), lerp(k, b, shrink)}, std::min(rx, ry) * 0.22);
+}
+
+// The cat's muzzle: two round puffs over a small chin, as one shape about `c`.
+Path catMuzzle(Vec2 c, double rx, double ry) {
+    auto at = [&](double u, double v) { return Vec2{c.x + u * rx, c.y + v * ry}; };
+    return symmetric(c.x, {at(0, 0.5), at(0.46, 0.74), at(0.9, 0.46), at(0.98, -0.04), at(0.72, -0.46), at(0.36, -0.7),
+                           at(0, -0.84)},
+                     0.95);
+}
+
+// A rounded triangle of a nose pointing down, `w` wide, its top edge at `top`.
+Path catNose(Vec2 top, double w, double h) {
+    return polygon({{top.x - w / 2, top.y}, {top.x + w / 2, top.y}, {top.x, top.y - h}}, h * 0.42);
+}
+
+// The cat sister: a tabby with pointed ears, a striped tail, a white tummy and muzzle, and a bow
+// on her head.
+PageArt catSister() {
+    PageArt art;
+    art.size = {900, 1000};
+    const double mid = 400;
+    auto& R = art.regions;
+
+    // The tail curling up behind her, ringed, its tip pale.
+    const std::vector<Vec2> tail{{mid + 90, 230}, {mid + 200, 160}, {mid + 320, 150}, {mid + 400, 220}, {mid + 410, 320},
+                                 {mid + 370, 390}};
+    Region tailR{tube(tail, 30, 24), {}, {}};
+    for (double t : {0.3, 0.5, 0.7}) tailR.lines.push_back(across(tail, t, 30));
+    tailR.lines.push_back(across(tail, 0.86, 26, 0.3));
+    R.push_back(tailR);
+
+    // Legs with white paws.
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 foot{mid + side * 84, 76};
+        Region leg{legWithFoot({mid + side * 70, 230}, 54, foot, 76, 46, side), {}, {}};
+        for (double dx : {-22.0, 22.0})
+            leg.lines.push_back(curve({{foot.x + dx, foot.y - 44}, {foot.x + dx * 0.9, foot.y - 18}}));
+        R.push_back(leg);
+    }
+
+    // The body with its stripes, and the white tummy.
+    const Path body = pear({mid, 335}, 172, 232);
+    Region bodyR{body, {}, {}};
+    for (double side : {-1.0, 1.0})
+        for (double y : {360.0, 280.0}) bodyR.lines.push_back(stripeIn(body, y, side, 54, 8));
+    R.push_back(bodyR);
+    R.push_back({ellipse({mid, 300}, 106, 142), {}, {}});
+
+    // Arms hanging out from the shoulders, white paws.
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 paw{mid + side * 214, 340};
+        const std::vector<Vec2> spine{{mid + side * 96, 480}, {mid + side * 178, 420}, paw};
+        Region arm{tube(spine, 44, 46), {cuff(spine, 46, 40)}, {}};
+        for (double dx : {-14.0, 14.0}) arm.lines.push_back(curve({{paw.x + dx, paw.y - 44}, {paw.x + dx, paw.y - 22}}));
+        R.push_back(arm);
+    }
+
+    // Pointed ears, then the head with its tabby marks and its eyes.
+    const Vec2 hc{mid, 680};
+    const double hrx = 272, hry = 244;
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 ec{mid + side * hrx * 0.6, hc.y + hry * 0.86};
+        R.push_back({pointedEar(ec, 74, 90, side), {loop(pointedEar(ec, 74, 90, side, 0.56))}, {}});
+    }
+    const Path skull = catSkull(hc, hrx, hry, false);
+    Region head{skull, {}, {}};
+    head.lines.push_back(curve({{mid, hc.y + hry * 0.97}, {mid, hc.y + hry * 0.7}}));
+    for (double side : {-1.0, 1.0}) {
+        head.lines.push_back(curve({{mid + side * 52, hc.y + hry * 0.955}, {mid + side * 40, hc.y + hry * 0.74}}));
+        head.lines.push_back(stripeIn(skull, hc.y + 56, side, 58, 6));
+        head.lines.push_back(stripeIn(skull, hc.y + 12, side, 48, 4));
+        const Vec2 e{mid + side * 102, hc.y + 92};
+        catEyeOn(head, e, 52, 58);
+    }
+    R.push_back(head);
+
+    // The white muzzle with whiskers and the smile, the pink nose, and the bow.
+    const Vec2 mc{mid, hc.y - 72};
+    Region muzzle{catMuzzle(mc, 126, 86), snoutMouth({mid, mc.y + 18}, 76, 48), {}};
+    for (double side : {-1.0, 1.0}) whiskersOn(muzzle, {mid + side * 98, mc.y - 6}, 92, side);
+    R.push_back(muzzle);
+    R.push_back({catNose({mid, mc.y + 48}, 56, 38), {}, {}});
+    R.push_back(hairBow({mid - 110, hc.y + hry * 0.84}, 176, 96, -12));
+    return art;
+}
+
+}  // namespace
+
+PageArt folder13() { return pandaDaddy(); }
+PageArt folder14() { return catSister(); }
+
+}  // namespace coloring
