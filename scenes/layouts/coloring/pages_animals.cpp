@@ -1,6 +1,6 @@
-// The animal families as puppets, one big figure standing on each page: the panda daddy and the
-// cat sister, drawn after the game's animal puppets with their ears, snouts, tails and their
-// member's cue (a bow tie, a bow).
+// The animal families as puppets, one big figure standing on each page: the panda daddy, the cat
+// sister, the bear brother and the tiger mommy, drawn after the game's animal puppets with their
+// ears, snouts, tails and their member's cue (a bow tie, a bow, a cap, a flower).
 #include <algorithm>
 #include <cmath>
 
@@ -203,9 +203,170 @@ PageArt catSister() {
     return art;
 }
 
+// A round ear: its outline and the inner ear inside it.
+Path roundEarInner(Vec2 c, double r) { return circle({c.x, c.y - r * 0.08}, r * 0.56); }
+
+// A baseball cap about `c` (`w` x `h`): its peak reaching out to the left of the picture, and the
+// crown over it, with its seam, its band and the button on top as lines.
+Region capPeak(Vec2 c, double w, double h) {
+    auto at = [&](double u, double v) { return Vec2{c.x + u * w / 2, c.y + v * h / 2}; };
+    return {ellipse(at(-0.62, -0.56), w * 0.3, h * 0.2, -8), {}, {}};
+}
+Region capCrown(Vec2 c, double w, double h) {
+    auto at = [&](double u, double v) { return Vec2{c.x + u * w / 2, c.y + v * h / 2}; };
+    Region r{blob({at(-0.74, -0.66), at(-0.64, 0.3), at(-0.1, 0.92), at(0.5, 0.72), at(0.92, -0.1), at(0.88, -0.7),
+                   at(0.1, -0.8)},
+                  0.9),
+             {}, {}};
+    r.lines.push_back(curve({at(-0.74, -0.42), at(0.1, -0.5), at(0.9, -0.44)}));
+    r.lines.push_back(curve({at(-0.08, 0.84), at(-0.02, 0.2), at(0.06, -0.46)}));
+    r.lines.push_back(loop(ellipse(at(-0.08, 0.9), w * 0.05, h * 0.07)));
+    return r;
+}
+
+// Pads on the sole of a bear's foot: a big one and three toes.
+void padsOn(Region& on, Vec2 foot, double size) {
+    on.lines.push_back(loop(ellipse({foot.x, foot.y - size * 0.2}, size * 0.42, size * 0.3)));
+    for (double dx : {-0.42, 0.0, 0.42})
+        on.lines.push_back(loop(circle({foot.x + dx * size, foot.y + size * 0.34 - std::abs(dx) * size * 0.2}, size * 0.13)));
+}
+
+// The bear brother: a round-eared brown bear with a light muzzle and tummy, freckles, rosy cheeks
+// and his cap.
+PageArt bearBrother() {
+    PageArt art;
+    art.size = {860, 1000};
+    const double mid = 430;
+    auto& R = art.regions;
+
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 foot{mid + side * 90, 78};
+        Region leg{legWithFoot({mid + side * 74, 226}, 58, foot, 84, 50, side), {}, {}};
+        padsOn(leg, {foot.x, foot.y - 4}, 72);
+        R.push_back(leg);
+    }
+    R.push_back({pear({mid, 334}, 184, 230), {}, {}});
+    R.push_back({ellipse({mid, 292}, 118, 138), {}, {}});
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 paw{mid + side * 226, 330};
+        Region arm{tube({{mid + side * 100, 470}, {mid + side * 190, 414}, paw}, 52, 54), {}, {}};
+        arm.lines.push_back(loop(ellipse({paw.x, paw.y - 8}, 26, 20)));
+        R.push_back(arm);
+    }
+
+    const Vec2 hc{mid, 680};
+    const double hrx = 270, hry = 246;
+    const double er = hrx * 0.26;
+    for (double side : {-1.0, 1.0}) R.push_back({circle({mid + side * hrx * 0.68, hc.y + hry * 0.8}, er), {}, {}});
+    for (double side : {-1.0, 1.0}) R.push_back({roundEarInner({mid + side * hrx * 0.68, hc.y + hry * 0.8}, er), {}, {}});
+    Region head{ellipse(hc, hrx, hry), {}, {}};
+    for (double side : {-1.0, 1.0}) {
+        eyeOn(head, {mid + side * 102, hc.y + 70}, 46, 52, {0.06, -0.08});
+        frecklesOn(head, {mid + side * 152, hc.y - 4}, 22);
+    }
+    R.push_back(head);
+    const Vec2 mc{mid, hc.y - 72};
+    R.push_back({ellipse(mc, 116, 82), snoutMouth({mid, mc.y + 12}, 86, 50), {}});
+    R.push_back({ellipse({mid, mc.y + 36}, 38, 26), {}, {}});
+    for (double side : {-1.0, 1.0}) R.push_back({ellipse({mid + side * 184, hc.y - 50}, 34, 22), {}, {}});
+    const Vec2 cc{mid + 16, hc.y + hry * 0.86};
+    R.push_back(capPeak(cc, 330, 150));
+    R.push_back(capCrown(cc, 330, 150));
+    return art;
+}
+
+// The tiger mommy: orange and striped all over, white paws, feet, tummy and muzzle, a thick ringed
+// tail, long lashes and a flower by her ear.
+PageArt tigerMommy() {
+    PageArt art;
+    art.size = {900, 1000};
+    const double mid = 400;
+    auto& R = art.regions;
+
+    // The thick tail, out and up, ringed, with a dark tip.
+    const std::vector<Vec2> tail{{mid + 90, 230}, {mid + 200, 176}, {mid + 300, 200}, {mid + 356, 280}, {mid + 364, 390},
+                                 {mid + 340, 470}};
+    Region tailR{tube(tail, 34, 28), {}, {}};
+    for (double t : {0.28, 0.46, 0.64}) tailR.lines.push_back(across(tail, t, 34));
+    tailR.lines.push_back(across(tail, 0.84, 30, 0.3));
+    R.push_back(tailR);
+
+    // Legs, then the white feet.
+    std::vector<Vec2> feet;
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 hip{mid + side * 68, 250}, foot{mid + side * 84, 64};
+        feet.push_back(foot);
+        R.push_back({tube({hip, {foot.x, foot.y + 34}}, 52, 48), {}, {}});
+    }
+    for (const Vec2& f : feet) {
+        Region foot{ellipse(f, 78, 44), {}, {}};
+        for (double dx : {-24.0, 24.0}) foot.lines.push_back(curve({{f.x + dx, f.y - 40}, {f.x + dx * 0.9, f.y - 14}}));
+        R.push_back(foot);
+    }
+
+    // The body, slim, striped at its sides, and the white tummy.
+    const Path body = pear({mid, 368}, 170, 222, 0.76);
+    Region bodyR{body, {}, {}};
+    for (double side : {-1.0, 1.0})
+        for (double y : {430.0, 350.0, 270.0}) bodyR.lines.push_back(stripeIn(body, y, side, 56, 10));
+    R.push_back(bodyR);
+    R.push_back({ellipse({mid, 334}, 102, 136), {}, {}});
+
+    // Arms with stripes, then the white paws.
+    std::vector<Vec2> paws;
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 paw{mid + side * 214, 366};
+        paws.push_back(paw);
+        const std::vector<Vec2> spine{{mid + side * 96, 500}, {mid + side * 178, 446}, paw};
+        Region arm{tube(spine, 44, 42), {}, {}};
+        for (double t : {0.42, 0.62}) {
+            const OnLine o = along(spine, t);
+            const Vec2 out = o.normal * (o.normal.x * side > 0 ? 1.0 : -1.0);
+            arm.lines.push_back(curve({o.at + out * 44, o.at + out * 12 + Vec2{0, 4}, o.at - out * 12}));
+        }
+        R.push_back(arm);
+    }
+    for (const Vec2& p : paws) {
+        Region paw{circle(p, 48), {}, {}};
+        for (double dx : {-15.0, 15.0}) paw.lines.push_back(curve({{p.x + dx, p.y - 46}, {p.x + dx, p.y - 22}}));
+        R.push_back(paw);
+    }
+
+    // Round ears, the head with its stripes and lashed eyes, the white muzzle, the pink nose.
+    const Vec2 hc{mid, 704};
+    const double hrx = 266, hry = 234;
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 ec{mid + side * hrx * 0.64, hc.y + hry * 0.8};
+        R.push_back({circle(ec, 66), {loop(roundEarInner(ec, 66))}, {}});
+    }
+    const Path skull = catSkull(hc, hrx, hry, true);
+    Region head{skull, {}, {}};
+    head.lines.push_back(curve({{mid, hc.y + hry * 0.97}, {mid - 4, hc.y + hry * 0.8}, {mid, hc.y + hry * 0.64}}));
+    for (double side : {-1.0, 1.0}) {
+        head.lines.push_back(curve({{mid + side * 66, hc.y + hry * 0.955}, {mid + side * 48, hc.y + hry * 0.72}}));
+        for (double y : {hc.y + 74, hc.y + 16, hc.y - 50}) head.lines.push_back(stripeIn(skull, y, side, 64, 8));
+        const Vec2 e{mid + side * 104, hc.y + 80};
+        catEyeOn(head, e, 50, 56);
+        lashesOn(head, e, 50, 56, side);
+    }
+    R.push_back(head);
+    const Vec2 mc{mid, hc.y - 76};
+    Region muzzle{catMuzzle(mc, 132, 84), snoutMouth({mid, mc.y + 16}, 76, 48), {}};
+    for (double side : {-1.0, 1.0}) whiskersOn(muzzle, {mid + side * 104, mc.y - 6}, 90, side);
+    R.push_back(muzzle);
+    R.push_back({catNose({mid, mc.y + 46}, 58, 38), {}, {}});
+
+    const Vec2 fc{mid + 232, hc.y + 172};
+    R.push_back({flowerPetals(fc, 64, 10), {}, {}});
+    R.push_back({circle(fc, 22), {}, {}});
+    return art;
+}
+
 }  // namespace
 
 PageArt folder13() { return pandaDaddy(); }
 PageArt folder14() { return catSister(); }
+PageArt folder15() { return bearBrother(); }
+PageArt folder16() { return tigerMommy(); }
 
 }  // namespace coloring
