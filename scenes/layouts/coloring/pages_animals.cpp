@@ -1,6 +1,7 @@
-// The animal families as puppets, one big figure standing on each page: the panda daddy, the cat
-// sister, the bear brother and the tiger mommy, drawn after the game's animal puppets with their
-// ears, snouts, tails and their member's cue (a bow tie, a bow, a cap, a flower).
+// The animal families as puppets, one big figure standing on each page (the rabbits are two): the
+// panda daddy, the cat sister, the bear brother, the tiger mommy, the monkey baby and the rabbit
+// mommy with her baby, drawn after the game's animal puppets with their ears, snouts, tails and
+// their member's cue (a bow tie, a bow, a cap, a flower, a curl and a pacifier).
 #include <algorithm>
 #include <cmath>
 
@@ -362,11 +363,193 @@ PageArt tigerMommy() {
     return art;
 }
 
+// The monkey baby: big side ears, a pale heart-shaped face and muzzle, a long tail curling at its
+// end, the curl of hair on top and the pacifier.
+PageArt monkeyBaby() {
+    PageArt art;
+    art.size = {900, 1000};
+    const double mid = 400;
+    auto& R = art.regions;
+
+    // The long thin tail, out to the right and curling up at its end.
+    R.push_back({tube({{mid + 130, 180}, {mid + 250, 120}, {mid + 360, 150}, {mid + 426, 236}, {mid + 420, 320},
+                       {mid + 376, 350}, {mid + 346, 316}, {mid + 368, 284}, {mid + 402, 298}},
+                      17, 14),
+                 {}, {}});
+
+    // Short legs and round feet with toes.
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 foot{mid + side * 104, 76};
+        Region leg{legWithFoot({mid + side * 86, 200}, 60, foot, 88, 48, side), {}, {}};
+        leg.lines.push_back(acrossAt(leg.shape, foot.y + 26, 10));
+        for (double dx : {-26.0, 26.0}) leg.lines.push_back(curve({{foot.x + dx, foot.y - 46}, {foot.x + dx * 0.9, foot.y - 20}}));
+        R.push_back(leg);
+    }
+
+    // The round body and the pale tummy.
+    R.push_back({pear({mid, 296}, 196, 204, 0.84), {}, {}});
+    R.push_back({ellipse({mid, 274}, 128, 138), {}, {}});
+
+    // Arms out to the sides, pale hands.
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 paw{mid + side * 250, 300};
+        const std::vector<Vec2> spine{{mid + side * 120, 430}, {mid + side * 210, 380}, paw};
+        Region arm{tube(spine, 48, 52), {cuff(spine, 52, 44)}, {}};
+        for (double dx : {-16.0, 16.0}) arm.lines.push_back(curve({{paw.x + dx, paw.y - 50}, {paw.x + dx, paw.y - 26}}));
+        R.push_back(arm);
+    }
+
+    // Ears at the sides of the head and the pale inside of each.
+    const Vec2 hc{mid, 650};
+    const double hrx = 252, hry = 276;
+    const double er = 84;
+    for (double side : {-1.0, 1.0}) R.push_back({circle({mid + side * hrx, hc.y + 30}, er), {}, {}});
+    for (double side : {-1.0, 1.0}) R.push_back({circle({mid + side * (hrx + 8), hc.y + 28}, er * 0.58), {}, {}});
+
+    // The head with its curl of hair, the heart-shaped face with the eyes, the muzzle.
+    Region head{ellipse(hc, hrx, hry), {}, {}};
+    head.lines.push_back(curve({{mid - 6, hc.y + hry - 4}, {mid - 26, hc.y + hry + 30}, {mid + 6, hc.y + hry + 58},
+                                {mid + 40, hc.y + hry + 40}, {mid + 30, hc.y + hry + 14}, {mid + 12, hc.y + hry + 24}}));
+    R.push_back(head);
+    auto on = [&](double u, double v) { return Vec2{mid + u * hrx, hc.y + v * hry}; };
+    Region face{symmetric(mid, {on(0, 0.54), on(0.36, 0.7), on(0.72, 0.48), on(0.8, 0.04), on(0.7, -0.5), on(0.36, -0.84),
+                                on(0, -0.9)},
+                          0.95),
+                {}, {}};
+    for (double side : {-1.0, 1.0}) eyeOn(face, on(side * 0.36, 0.2), 56, 62, {0.04, -0.06}, 0.62);
+    R.push_back(face);
+    const Vec2 mc = on(0, -0.44);
+    Region muzzle{ellipse(mc, 128, 88), {}, {}};
+    for (double side : {-1.0, 1.0}) muzzle.marks.push_back(ellipse({mid + side * 16, mc.y + 52}, 8, 11));
+    R.push_back(muzzle);
+    R.push_back(pacifier({mid, mc.y - 20}, 172, 74));
+    return art;
+}
+
+// A rabbit's long ear standing up from `base`, `w` wide and `h` tall, leaning by `degrees`; its
+// pink inside as a line.
+Region longEar(Vec2 base, double w, double h, double degrees) {
+    auto at = [&](double u, double v) { return Vec2{base.x + u * w / 2, base.y + v * h}; };
+    Region r{blob({at(0, 1), at(0.62, 0.9), at(0.92, 0.56), at(0.8, 0.12), at(0.5, -0.04), at(-0.5, -0.04), at(-0.8, 0.12),
+                   at(-0.92, 0.56), at(-0.62, 0.9)},
+                  0.95),
+             {}, {}};
+    r.lines.push_back(loop(blob({at(0, 0.9), at(0.4, 0.8), at(0.52, 0.5), at(0.36, 0.18), at(0, 0.12), at(-0.36, 0.18),
+                                 at(-0.52, 0.5), at(-0.4, 0.8)},
+                                0.95)));
+    r.shape = turned(r.shape, base, degrees);
+    r.lines[0] = turned(r.lines[0], base, degrees);
+    return r;
+}
+
+// A rabbit's face about `c`, `w` x `h`: round, a little wider at the cheeks.
+Path rabbitFace(Vec2 c, double w, double h) {
+    auto at = [&](double u, double v) { return Vec2{c.x + u * w / 2, c.y + v * h / 2}; };
+    return symmetric(c.x, {at(0, 1), at(0.72, 0.82), at(1.0, 0.06), at(0.88, -0.6), at(0.44, -0.96), at(0, -1)}, 0.95);
+}
+
+// A rabbit's muzzle: two white puffs side by side as one shape, whiskers out of each side and the
+// two front teeth under it.
+Region rabbitMuzzle(Vec2 c, double w, double h, bool teeth) {
+    auto at = [&](double u, double v) { return Vec2{c.x + u * w / 2, c.y + v * h / 2}; };
+    Region r{symmetric(c.x, {at(0, 0.66), at(0.46, 0.98), at(0.92, 0.6), at(0.94, -0.46), at(0.5, -0.98), at(0, -0.7)}, 0.95),
+             {}, {}};
+    r.lines.push_back(curve({at(0, 0.62), at(0, -0.68)}));
+    for (double side : {-1.0, 1.0})
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 from = at(side * 0.84, 0.3 - 0.34 * i);
+            const Vec2 to{from.x + side * w * 0.56, from.y + h * (0.3 - 0.3 * i)};
+            r.lines.push_back(curve({from, lerp(from, to, 0.5) + Vec2{0, h * 0.05}, to}));
+        }
+    if (teeth)
+        for (double side : {-1.0, 1.0})
+            r.lines.push_back(loop(roundRect(at(side * 0.13, -0.98 - 0.34), w * 0.13, h * 0.5, w * 0.03)));
+    return r;
+}
+
+// The rabbit mommy holding her baby's hand: long-eared lilac bunnies with white muzzles, tummies
+// and feet; mommy wears a flower by her ear, the baby has a curl and a pacifier.
+PageArt rabbitMommyAndBaby() {
+    PageArt art;
+    art.size = {1040, 1000};
+    auto& R = art.regions;
+
+    // Mommy.
+    {
+        const double mid = 330;
+        for (double side : {-1.0, 1.0}) {
+            const Vec2 foot{mid + side * 86, 70};
+            Region leg{legWithFoot({mid + side * 64, 200}, 52, foot, 88, 44, side), {}, {}};
+            leg.lines.push_back(loop(ellipse({foot.x, foot.y - 8}, 30, 20)));
+            R.push_back(leg);
+        }
+        R.push_back({pear({mid, 306}, 156, 204, 0.72), {}, {}});
+        R.push_back({ellipse({mid, 286}, 98, 128), {}, {}});
+        // Her right arm hangs by her side; her left reaches down to the baby's hand.
+        {
+            const Vec2 paw{mid - 196, 300};
+            const std::vector<Vec2> spine{{mid - 90, 440}, {mid - 164, 392}, paw};
+            R.push_back({tube(spine, 42, 42), {cuff(spine, 42, 36)}, {}});
+        }
+        {
+            const std::vector<Vec2> spine{{mid + 90, 440}, {mid + 180, 380}, {mid + 256, 316}};
+            R.push_back({tube(spine, 42, 42), {cuff(spine, 42, 36)}, {}});
+        }
+        for (double side : {-1.0, 1.0}) R.push_back(longEar({mid + side * 60, 700}, 112, 290, side * 10));
+        const Vec2 hc{mid, 590};
+        Region head{rabbitFace(hc, 350, 270), {}, {}};
+        for (double side : {-1.0, 1.0}) {
+            const Vec2 e{mid + side * 72, hc.y + 34};
+            eyeOn(head, e, 36, 42, {0.06, -0.08});
+            lashesOn(head, e, 36, 42, side);
+        }
+        R.push_back(head);
+        R.push_back(rabbitMuzzle({mid, hc.y - 46}, 136, 70, true));
+        R.push_back({catNose({mid, hc.y - 2}, 50, 34), {}, {}});
+        Region flower{flowerPetals({mid + 124, hc.y + 122}, 60, 20), {loop(circle({mid + 124, hc.y + 122}, 20))}, {}};
+        R.push_back(flower);
+    }
+
+    // The baby, beside her on the right.
+    {
+        const double mid = 770;
+        for (double side : {-1.0, 1.0}) {
+            const Vec2 foot{mid + side * 58, 58};
+            Region leg{legWithFoot({mid + side * 42, 130}, 38, foot, 62, 34, side), {}, {}};
+            leg.lines.push_back(loop(ellipse({foot.x, foot.y - 6}, 22, 14)));
+            R.push_back(leg);
+        }
+        R.push_back({pear({mid, 196}, 116, 126, 0.8), {}, {}});
+        {
+            const std::vector<Vec2> spine{{mid - 60, 270}, {mid - 130, 270}, {mid - 186, 300}};
+            R.push_back({tube(spine, 34, 36), {}, {}});
+        }
+        {
+            const std::vector<Vec2> spine{{mid + 60, 270}, {mid + 120, 236}, {mid + 144, 180}};
+            R.push_back({tube(spine, 34, 36), {cuff(spine, 36, 30)}, {}});
+        }
+        for (double side : {-1.0, 1.0}) R.push_back(longEar({mid + side * 40, 470}, 80, 190, side * 14));
+        const Vec2 hc{mid, 400};
+        Region head{rabbitFace(hc, 270, 210), {}, {}};
+        for (double side : {-1.0, 1.0}) eyeOn(head, {mid + side * 56, hc.y + 34}, 32, 36, {0.06, -0.08}, 0.64);
+        head.lines.push_back(curve({{mid - 4, hc.y + 102}, {mid - 18, hc.y + 128}, {mid + 4, hc.y + 146},
+                                    {mid + 26, hc.y + 132}, {mid + 16, hc.y + 116}, {mid + 4, hc.y + 124}}));
+        R.push_back(head);
+        Region muzzle = rabbitMuzzle({mid, hc.y - 18}, 104, 50, false);
+        muzzle.marks.push_back(catNose({mid, hc.y + 12}, 30, 22));
+        R.push_back(muzzle);
+        R.push_back(pacifier({mid, hc.y - 56}, 100, 44));
+    }
+    return art;
+}
+
 }  // namespace
 
 PageArt folder13() { return pandaDaddy(); }
 PageArt folder14() { return catSister(); }
 PageArt folder15() { return bearBrother(); }
 PageArt folder16() { return tigerMommy(); }
+PageArt folder17() { return monkeyBaby(); }
+PageArt folder18() { return rabbitMommyAndBaby(); }
 
 }  // namespace coloring

@@ -27,10 +27,6 @@ PageArt folder11() { return {}; }
 
 PageArt folder12() { return {}; }
 
-PageArt folder17() { return {}; }
-
-PageArt folder18() { return {}; }
-
 PageArt folder19() { return {}; }
 
 PageArt folder20() { return {}; }
