@@ -1,7 +1,7 @@
 // The animal families as puppets, one big figure standing on each page (the rabbits are two): the
-// panda daddy, the cat sister, the bear brother, the tiger mommy, the monkey baby and the rabbit
-// mommy with her baby, drawn after the game's animal puppets with their ears, snouts, tails and
-// their member's cue (a bow tie, a bow, a cap, a flower, a curl and a pacifier).
+// panda daddy, the cat sister, the bear brother, the tiger mommy, the monkey baby, the rabbit mommy
+// with her baby and the elephant daddy, drawn after the game's animal puppets with their ears,
+// snouts, tails and their member's cue (a bow tie, a flower, a cap, a bow, a curl and a pacifier).
 #include <algorithm>
 #include <cmath>
 
@@ -543,6 +543,101 @@ PageArt rabbitMommyAndBaby() {
     return art;
 }
 
+// An elephant's big ear flap beside the head (`side` -1: on the left), and its pink inside.
+Path earFlap(Vec2 c, double rx, double ry, double side, double k = 1) {
+    auto at = [&](double u, double v) { return Vec2{c.x + side * u * rx * k, c.y + v * ry * k}; };
+    std::vector<Vec2> pts{at(0.6, 0.9), at(-0.1, 1.0), at(-0.8, 0.8), at(-1.0, 0.1), at(-0.8, -0.6), at(-0.2, -1.0), at(0.5, -0.8),
+                          at(0.9, -0.1)};
+    if (side > 0) std::reverse(pts.begin(), pts.end());
+    return blob(pts, 0.95);
+}
+
+// A pillar of a leg standing on the ground, with three toenails.
+Region pillarLeg(Vec2 top, double w, double ground) {
+    Region r{blob({{top.x - w / 2, top.y}, {top.x + w / 2, top.y}, {top.x + w * 0.52, (top.y + ground) / 2},
+                   {top.x + w * 0.5, ground + 12}, {top.x + w * 0.36, ground}, {top.x - w * 0.36, ground},
+                   {top.x - w * 0.5, ground + 12}, {top.x - w * 0.52, (top.y + ground) / 2}},
+                  0.8),
+             {}, {}};
+    for (int i = -1; i <= 1; ++i)
+        r.lines.push_back(loop(ellipse({top.x + i * w * 0.28, ground + w * 0.1}, w * 0.11, w * 0.09)));
+    return r;
+}
+
+// The elephant daddy: big ear flaps, a long trunk curling out, pillar legs with toenails, a thin
+// tufted tail, bushy brows and a bow tie.
+PageArt elephantDaddy() {
+    PageArt art;
+    art.size = {1000, 1000};
+    const double mid = 480;
+    auto& R = art.regions;
+
+    // The thin tail with its tuft, out at his left.
+    const std::vector<Vec2> tail{{mid + 150, 250}, {mid + 230, 220}, {mid + 262, 150}};
+    R.push_back({tube(tail, 17, 13), {}, {}});
+    R.push_back({blob({{mid + 248, 168}, {mid + 286, 150}, {mid + 300, 106}, {mid + 270, 88}, {mid + 238, 100}, {mid + 232, 140}},
+                      0.9),
+                 {curve({{mid + 262, 140}, {mid + 266, 104}})},
+                 {}});
+
+    for (double side : {-1.0, 1.0}) R.push_back(pillarLeg({mid + side * 92, 240}, 136, 30));
+
+    const Path body = pear({mid, 356}, 214, 250, 0.82);
+    R.push_back({body, {}, {}});
+    R.push_back({ellipse({mid, 318}, 130, 152), {}, {}});
+
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 paw{mid + side * 262, 290};
+        const std::vector<Vec2> spine{{mid + side * 136, 500}, {mid + side * 226, 420}, paw};
+        Region arm{tube(spine, 56, 54), {}, {}};
+        for (int i = -1; i <= 1; ++i)
+            arm.lines.push_back(loop(ellipse({paw.x + i * 24, paw.y - 38}, 11, 9)));
+        R.push_back(arm);
+    }
+
+    // The bow tie under his chin, peeping out either side of the trunk.
+    const Vec2 knot{mid, 504};
+    R.push_back({symmetric(mid, {{mid, knot.y + 18}, {mid + 62, knot.y + 46}, {mid + 112, knot.y + 46}, {mid + 120, knot.y},
+                                 {mid + 112, knot.y - 46}, {mid + 62, knot.y - 46}, {mid, knot.y - 18}},
+                           0.6),
+                 {loop(roundRect(knot, 48, 52, 14))}, {}});
+
+    const Vec2 hc{mid, 730};
+    for (double side : {-1.0, 1.0}) R.push_back({earFlap({mid + side * 250, hc.y}, 190, 210, side), {}, {}});
+    for (double side : {-1.0, 1.0}) R.push_back({earFlap({mid + side * 262, hc.y - 4}, 190, 210, side, 0.7), {}, {}});
+
+    // The head with the trunk hanging out of it and curling out to his left at its end: one shape,
+    // the trunk's sides drawn up the face, its wrinkles and nostrils, the smile either side of it.
+    const Path face = symmetric(mid, {{mid, hc.y + 200}, {mid + 150, hc.y + 176}, {mid + 212, hc.y + 40}, {mid + 184, hc.y - 110},
+                                      {mid + 90, hc.y - 182}, {mid, hc.y - 196}},
+                                0.95);
+    const std::vector<Vec2> trunk{{mid, hc.y - 30}, {mid, hc.y - 130}, {mid + 6, hc.y - 214}, {mid + 40, hc.y - 274},
+                                  {mid + 98, hc.y - 290}, {mid + 136, hc.y - 254}};
+    Region head{unite(face, tube(trunk, 54, 32)), {}, {}};
+    const auto [rightSide, leftSide] = tubeSides(trunk, 54, 32);
+    for (const Path* side : {&rightSide, &leftSide}) {
+        Path up = insidePart(*side, face);
+        // The sides part a little at the top, into the face.
+        const double dir = side == &rightSide ? 1 : -1;
+        up.insert(up.begin(), up.front() + Vec2{dir * 24, 24});
+        head.lines.push_back(curve({up.front(), up[up.size() / 3], up[2 * up.size() / 3], up.back()}));
+    }
+    for (double t : {0.16, 0.23, 0.3}) head.lines.push_back(across(trunk, t, 50, 0.25));
+    const OnLine tip = along(trunk, 1);
+    for (double side : {-1.0, 1.0}) head.marks.push_back(circle(tip.at + tip.normal * (side * 11) + Vec2{6, -4}, 6));
+    for (double side : {-1.0, 1.0}) {
+        const Vec2 e{mid + side * 94, hc.y + 60};
+        eyeOn(head, e, 36, 42, {0.06, -0.1});
+        head.marks.push_back(blob({{e.x - side * 40, e.y + 60}, {e.x + side * 4, e.y + 82}, {e.x + side * 50, e.y + 68},
+                                   {e.x + side * 48, e.y + 54}, {e.x + side * 4, e.y + 64}, {e.x - side * 38, e.y + 46}},
+                                  0.8));
+        head.lines.push_back(curve({{mid + side * 64, hc.y - 98}, {mid + side * 92, hc.y - 118}, {mid + side * 128, hc.y - 104}}));
+    }
+    R.push_back(head);
+    for (double side : {-1.0, 1.0}) R.push_back({ellipse({mid + side * 140, hc.y - 34}, 32, 21), {}, {}});
+    return art;
+}
+
 }  // namespace
 
 PageArt folder13() { return pandaDaddy(); }
@@ -551,5 +646,6 @@ PageArt folder15() { return bearBrother(); }
 PageArt folder16() { return tigerMommy(); }
 PageArt folder17() { return monkeyBaby(); }
 PageArt folder18() { return rabbitMommyAndBaby(); }
+PageArt folder19() { return elephantDaddy(); }
 
 }  // namespace coloring

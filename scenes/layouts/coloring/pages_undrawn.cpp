@@ -27,8 +27,6 @@ PageArt folder11() { return {}; }
 
 PageArt folder12() { return {}; }
 
-PageArt folder19() { return {}; }
-
 PageArt folder20() { return {}; }
 
 PageArt folder21() { return {}; }
