@@ -13,20 +13,6 @@ PageArt folder11() { return {}; }
 
 PageArt folder12() { return {}; }
 
-PageArt folder13() { return {}; }
-
-PageArt folder14() { return {}; }
-
-PageArt folder15() { return {}; }
-
-PageArt folder16() { return {}; }
-
-PageArt folder17() { return {}; }
-
-PageArt folder18() { return {}; }
-
-PageArt folder19() { return {}; }
-
 PageArt folder20() { return {}; }
 
 PageArt folder21() { return {}; }
