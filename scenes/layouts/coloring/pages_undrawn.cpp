@@ -13,11 +13,7 @@ PageArt folder4() { return {}; }
 
 PageArt folder5() { return {}; }
 
-PageArt folder6() { return {}; }
-
 PageArt folder7() { return {}; }
-
-PageArt folder8() { return {}; }
 
 PageArt folder9() { return {}; }
 
