@@ -1,9 +1,7 @@
 // The hosts as coloring pages: the brother and the sister waving to each other across the two
 // halves of the first spread. The two figures share one way of drawing a face, a hand, an arm and
 // a sock.
-#include <algorithm>
-#include <cmath>
-#include <initializer_list>
+#include "scenes/layouts/coloring/pages_hosts_orchard.h"
 
 #include "scenes/layouts/coloring/pages.h"
 
@@ -11,52 +9,10 @@ namespace coloring {
 
 namespace {
 
-using eng::Vec2;
-
-constexpr double kPi = 3.14159265358979323846;
-
-double rad(double degrees) { return degrees * kPi / 180; }
-Vec2 unit(Vec2 v) {
-    const double l = v.length();
-    return l > 0 ? v * (1 / l) : Vec2{0, 0};
-}
-Vec2 leftOf(Vec2 d) { return {-d.y, d.x}; }
-
-// A region that is only its shape.
-Region area(Path shape) {
-    Region r;
-    r.shape = std::move(shape);
-    return r;
-}
+using namespace sketch;
 
 // The point `by` beyond `to` on the line from `from`: a limb's end reaching into the hand over it.
 Vec2 into(Vec2 from, Vec2 to, double by) { return to + unit(to - from) * by; }
-
-// The point of the ellipse about `c` at `degrees` anticlockwise from +x.
-Vec2 onEllipse(Vec2 c, double rx, double ry, double degrees) {
-    return {c.x + rx * std::cos(rad(degrees)), c.y + ry * std::sin(rad(degrees))};
-}
-
-// An ellipse's arc as points, from `from` to `to` degrees, about `step` degrees apart.
-Path ellipseArc(Vec2 c, double rx, double ry, double from, double to, double step = 4) {
-    Path out;
-    const int n = std::max(2, int(std::ceil(std::abs(to - from) / step)));
-    for (int i = 0; i <= n; ++i) out.push_back(onEllipse(c, rx, ry, from + (to - from) * i / n));
-    return out;
-}
-
-// Paths end to end, as one outline.
-Path joined(std::initializer_list<Path> parts) {
-    Path out;
-    for (const Path& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// The points in reverse order.
-Path reversed(Path p) {
-    std::reverse(p.begin(), p.end());
-    return p;
-}
 
 // A closed outline symmetric about x = `axis`, from its left half: points from the axis at the top
 // round the left side down to the axis at the bottom.
@@ -96,7 +52,7 @@ Path limb(const std::vector<Vec2>& spine, double halfWidth, double radius) {
         }
         // The outer side goes round the joint.
         const double from = std::atan2(in.y, in.x) + (turn > 0 ? -kPi / 2 : kPi / 2);
-        double sweep = std::atan2(turn, in.x * out.x + in.y * out.y);
+        const double sweep = std::atan2(turn, in.x * out.x + in.y * out.y);
         Path round;
         for (int k = 0; k <= 8; ++k) {
             const double a = from + sweep * k / 8;
@@ -113,24 +69,11 @@ Path limb(const std::vector<Vec2>& spine, double halfWidth, double radius) {
     return polygon(joined({right, reversed(left)}), radius);
 }
 
-// A round shape with `count` rounded lobes (petals, a bush's leaves) between `inner` and `outer`.
-Path lobed(Vec2 c, double inner, double outer, int count, double startDegrees = 90, double squash = 1) {
-    Path out;
-    const int steps = count * 36;
-    for (int i = 0; i < steps; ++i) {
-        const double a = 2 * kPi * i / steps;
-        const double lobe = std::pow(std::abs(std::cos(count * (a - rad(startDegrees)) / 2)), 0.6);
-        const double r = inner + (outer - inner) * lobe;
-        out.push_back({c.x + r * std::cos(a), c.y + r * squash * std::sin(a)});
-    }
-    return out;
-}
-
 // A five-pointed star with rounded points.
-Path star(Vec2 c, double outer, double inner, double turnDegrees = 0) {
+Path star(Vec2 c, double outer, double inner) {
     std::vector<Vec2> corners;
     for (int i = 0; i < 10; ++i) {
-        const double a = 90 + 36 * i - turnDegrees;
+        const double a = 90 + 36 * i;
         corners.push_back(onEllipse(c, i % 2 ? inner : outer, i % 2 ? inner : outer, a));
     }
     return polygon(corners, outer * 0.12);
@@ -138,37 +81,15 @@ Path star(Vec2 c, double outer, double inner, double turnDegrees = 0) {
 
 // A heart standing on its point, `r` about half its width.
 Path heart(Vec2 c, double r) {
-    return blob({{c.x, c.y + r * 0.45}, {c.x + r * 0.5, c.y + r * 0.95}, {c.x + r * 0.98, c.y + r * 0.55},
-                 {c.x + r * 0.72, c.y - r * 0.2}, {c.x, c.y - r * 0.95}, {c.x - r * 0.72, c.y - r * 0.2},
-                 {c.x - r * 0.98, c.y + r * 0.55}, {c.x - r * 0.5, c.y + r * 0.95}},
+    return blob({{c.x, c.y + r * 0.45},
+                 {c.x + r * 0.5, c.y + r * 0.95},
+                 {c.x + r * 0.98, c.y + r * 0.55},
+                 {c.x + r * 0.72, c.y - r * 0.2},
+                 {c.x, c.y - r * 0.95},
+                 {c.x - r * 0.72, c.y - r * 0.2},
+                 {c.x - r * 0.98, c.y + r * 0.55},
+                 {c.x - r * 0.5, c.y + r * 0.95}},
                 0.9);
-}
-
-// A puffy cloud: round puffs over a flat, softly rounded base, `w` x `h` about its centre.
-Path cloud(Vec2 c, double w, double h) {
-    const double x0 = c.x - w / 2, y0 = c.y - h / 2;
-    return blob({{x0 + w * 0.08, y0 + h * 0.05},
-                 {x0 + w * 0.01, y0 + h * 0.32},
-                 {x0 + w * 0.12, y0 + h * 0.58},
-                 {x0 + w * 0.26, y0 + h * 0.62},
-                 {x0 + w * 0.32, y0 + h * 0.93},
-                 {x0 + w * 0.52, y0 + h * 1.0},
-                 {x0 + w * 0.64, y0 + h * 0.8},
-                 {x0 + w * 0.8, y0 + h * 0.82},
-                 {x0 + w * 0.96, y0 + h * 0.58},
-                 {x0 + w * 0.99, y0 + h * 0.25},
-                 {x0 + w * 0.9, y0 + h * 0.02},
-                 {x0 + w * 0.5, y0 - h * 0.02}},
-                0.9);
-}
-
-// A dark round eye with a light glint at its upper right (left clear, so the face's colour shows).
-Path eye(Vec2 c, double rx, double ry) {
-    Path out = ellipse(c, rx, ry);
-    out.push_back(out.front());
-    Path glint = reversed(ellipse(c + Vec2{rx * 0.32, ry * 0.36}, rx * 0.34, rx * 0.34));
-    glint.insert(glint.begin(), glint.back());
-    return joined({out, glint});
 }
 
 // A face: its chin and cheeks on the ellipse about `c`, its top along the fringe (points from the
@@ -184,8 +105,10 @@ Region face(Vec2 c, double rx, double ry, const std::vector<Vec2>& fringe, doubl
         r.marks.push_back(eye({c.x + s * eyeX, c.y + eyeY}, rx * 0.15, ry * 0.21));
         r.lines.push_back(loop(circle({c.x + s * rx * 0.62, c.y - ry * 0.36}, rx * 0.13)));
     }
-    r.lines.push_back(curve({{c.x - rx * 0.07, c.y - ry * 0.2}, {c.x, c.y - ry * 0.25}, {c.x + rx * 0.07, c.y - ry * 0.2}}));
-    r.lines.push_back(curve({{c.x - rx * 0.3, c.y - ry * 0.42}, {c.x, c.y - ry * 0.62}, {c.x + rx * 0.3, c.y - ry * 0.42}}));
+    r.lines.push_back(
+        curve({{c.x - rx * 0.07, c.y - ry * 0.2}, {c.x, c.y - ry * 0.25}, {c.x + rx * 0.07, c.y - ry * 0.2}}));
+    r.lines.push_back(
+        curve({{c.x - rx * 0.3, c.y - ry * 0.42}, {c.x, c.y - ry * 0.62}, {c.x + rx * 0.3, c.y - ry * 0.42}}));
     return r;
 }
 
@@ -193,7 +116,8 @@ Region face(Vec2 c, double rx, double ry, const std::vector<Vec2>& fringe, doubl
 Region ear(Vec2 c, double rx, double ry, double side) {
     Region r;
     r.shape = ellipse(c, rx, ry);
-    r.lines.push_back(curve({{c.x + side * rx * 0.05, c.y + ry * 0.45}, {c.x + side * rx * 0.45, c.y + ry * 0.05},
+    r.lines.push_back(curve({{c.x + side * rx * 0.05, c.y + ry * 0.45},
+                             {c.x + side * rx * 0.45, c.y + ry * 0.05},
                              {c.x + side * rx * 0.1, c.y - ry * 0.4}}));
     return r;
 }
@@ -234,8 +158,17 @@ Path wavingHand(Vec2 wrist, double degrees, double s, bool thumbRight) {
 // A hand resting on the hip, seen from the back: a round mitten with its thumb up and the fingers'
 // lines toward the body (+x unless mirrored), `s` about half its height, centred on `at`.
 Region hipHand(Vec2 at, double s, bool toLeft) {
-    Path shape = blob({{-0.95, 0.45}, {-0.35, 0.72}, {0.05, 0.95}, {0.38, 0.98}, {0.5, 0.75}, {0.86, 0.5},
-                       {1.0, -0.05}, {0.8, -0.72}, {0.2, -0.95}, {-0.55, -0.78}, {-1.0, -0.3}},
+    Path shape = blob({{-0.95, 0.45},
+                       {-0.35, 0.72},
+                       {0.05, 0.95},
+                       {0.38, 0.98},
+                       {0.5, 0.75},
+                       {0.86, 0.5},
+                       {1.0, -0.05},
+                       {0.8, -0.72},
+                       {0.2, -0.95},
+                       {-0.55, -0.78},
+                       {-1.0, -0.3}},
                       0.9);
     std::vector<Path> lines = {curve({{0.28, 0.62}, {0.55, 0.36}, {0.66, 0.1}}),
                                curve({{0.5, -0.2}, {0.68, -0.34}, {0.8, -0.3}}),
@@ -258,47 +191,11 @@ Region hipHand(Vec2 at, double s, bool toLeft) {
 Region sock(Vec2 c, double w, double h) {
     Region r;
     r.shape = roundRect(c, w, h, 10);
-    r.lines.push_back(curve({{c.x - w / 2 + 4, c.y + h * 0.18}, {c.x + w / 2 - 4, c.y + h * 0.18}}));
+    r.lines.push_back(curve({{c.x - w / 2 + 4, c.y + h / 2 - 14}, {c.x + w / 2 - 4, c.y + h / 2 - 14}}));
     return r;
 }
 
-// A grassy ground along the bottom of a page, `w` wide, its top gently rolling about `top`, with
-// a few tufts of grass as lines.
-Region ground(double w, double top, std::initializer_list<double> tufts) {
-    Region r;
-    Path edge = curve({{6, top - 6}, {w * 0.22, top + 8}, {w * 0.5, top}, {w * 0.78, top + 10}, {w - 6, top - 4}});
-    r.shape = polygon(joined({edge, Path{{w - 6, 6}, {6, 6}}}), 10);
-    for (double x : tufts) {
-        const double y = top * 0.45;
-        r.lines.push_back(curve({{x - 12, y + 14}, {x - 6, y}, {x, y + 12}}));
-        r.lines.push_back(curve({{x, y + 12}, {x + 6, y}, {x + 13, y + 15}}));
-    }
-    return r;
-}
-
-// A flower on a stem with two leaves: the stem with its leaves, the petals and the round middle.
-void flower(std::vector<Region>& out, Vec2 base, double height, double r, int petals) {
-    const Vec2 head{base.x, base.y + height};
-    const double half = 7;
-    const double l1 = base.y + height * 0.3, l2 = base.y + height * 0.5;
-    Path leftLeaf = curve({{base.x - half, l1 - 10}, {base.x - r * 0.9, l1 + 2}, {base.x - r * 1.25, l1 + r * 0.55},
-                           {base.x - r * 0.7, l1 + r * 0.55}, {base.x - half, l1 + 14}});
-    Path rightLeaf = curve({{base.x + half, l2 + 14}, {base.x + r * 0.7, l2 + r * 0.55}, {base.x + r * 1.25, l2 + r * 0.55},
-                            {base.x + r * 0.9, l2 + 2}, {base.x + half, l2 - 10}});
-    Region stem;
-    stem.shape = joined({Path{{base.x - half, base.y}}, leftLeaf, Path{{base.x - half, head.y}, {base.x + half, head.y}},
-                         rightLeaf, Path{{base.x + half, base.y}}});
-    stem.lines.push_back(curve({{base.x - half, l1 + 2}, {base.x - r * 0.75, l1 + r * 0.28}, {base.x - r * 1.1, l1 + r * 0.45}}));
-    stem.lines.push_back(curve({{base.x + half, l2 + 2}, {base.x + r * 0.75, l2 + r * 0.28}, {base.x + r * 1.1, l2 + r * 0.45}}));
-    out.push_back(stem);
-    out.push_back(area(lobed(head, r * 0.55, r, petals)));
-    out.push_back(area(circle(head, r * 0.38)));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The spread: the brother on the left half, the sister on the right, waving to each other.
-
-constexpr double kSpreadHeight = 1000;
+constexpr double kSpreadHeight = 1000;  // of both halves
 
 }  // namespace
 
@@ -308,33 +205,21 @@ constexpr double kSpreadHeight = 1000;
 PageArt folder8() {
     PageArt art;
     art.size = {464, kSpreadHeight};
-    const double cx = 178;             // the middle of his body
-    const Vec2 head{cx, 753.5};        // the middle of his face's ellipse
+    const double cx = 178;       // the middle of his body
+    const Vec2 head{cx, 753.5};  // the middle of his face's ellipse
     const double rx = 104, ry = 98;
-    const double shoulders = 624;      // the top of his shoulders
-    const double hem = 414;            // of the T-shirt
+    const double shoulders = 624;  // the top of his shoulders
+    const double hem = 414;        // of the T-shirt
 
     // His arms, as one shape that runs from the hand on his hip up the arm, across the shoulders
     // under the T-shirt and up the waving arm.
     const Vec2 hipWrist{cx - 86, 468}, hipElbow{52, 532}, leftShoulder{cx - 74, shoulders - 22};
     const Vec2 rightShoulder{cx + 74, shoulders - 22}, waveElbow{cx + 152, shoulders + 16}, waveWrist{cx + 186, 774};
     art.regions.push_back(area(limb({into(hipElbow, hipWrist, 16), hipElbow, leftShoulder, rightShoulder, waveElbow,
-                                into(waveElbow, waveWrist, 22)},
-                               21, 16)));
+                                     into(waveElbow, waveWrist, 22)},
+                                    21, 16)));
     art.regions.push_back(ground(art.size.width, 66, {36, 300, 430}));
-    {
-        Region sun;
-        const Vec2 c{72, 926};
-        sun.shape = circle(c, 42);
-        for (int i = 0; i < 8; ++i) {
-            const double a = -20 + 45 * i;
-            sun.lines.push_back({onEllipse(c, 54, 54, a), onEllipse(c, 66, 66, a)});
-        }
-        sun.marks.push_back(circle({c.x - 14, c.y + 6}, 5));
-        sun.marks.push_back(circle({c.x + 14, c.y + 6}, 5));
-        sun.lines.push_back(curve({{c.x - 16, c.y - 10}, {c.x, c.y - 20}, {c.x + 16, c.y - 10}}));
-        art.regions.push_back(sun);
-    }
+    art.regions.push_back(sun({72, 926}, 42));
     art.regions.push_back(area(cloud({376, 946}, 140, 70)));
     flower(art.regions, {384, 44}, 356, 54, 6);
 
@@ -363,7 +248,11 @@ PageArt folder8() {
     for (double s : {-1.0, 1.0}) {
         const double x = cx + s * 40;
         Region shoe;
-        shoe.shape = polygon({{x - s * 26, 104}, {x + s * 12, 104}, {x + s * 36, 88}, {x + s * 66, 74}, {x + s * 72, 42},
+        shoe.shape = polygon({{x - s * 26, 104},
+                              {x + s * 12, 104},
+                              {x + s * 36, 88},
+                              {x + s * 66, 74},
+                              {x + s * 72, 42},
                               {x - s * 30, 40}},
                              16);
         shoe.lines.push_back(curve({{x + s * 12, 96}, {x + s * 4, 84}}));
@@ -372,15 +261,16 @@ PageArt folder8() {
     }
     for (double s : {-1.0, 1.0}) {
         const double x = cx + s * 40;
-        art.regions.push_back(area(polygon({{x - s * 34, 52}, {x + s * 74, 52}, {x + s * 76, 34}, {x - s * 34, 34}}, 9)));
+        art.regions.push_back(
+            area(polygon({{x - s * 34, 52}, {x + s * 74, 52}, {x + s * 76, 34}, {x - s * 34, 34}}, 9)));
     }
 
     // Shorts with their pockets' stitches, and the T-shirt over them.
     {
         Region shorts;
-        shorts.shape = polygon({{cx - 80, 446}, {cx + 80, 446}, {cx + 90, 300}, {cx + 4, 296}, {cx, 338},
-                                {cx - 4, 296}, {cx - 90, 300}},
-                               10);
+        shorts.shape = polygon(
+            {{cx - 80, 446}, {cx + 80, 446}, {cx + 90, 300}, {cx + 4, 296}, {cx, 338}, {cx - 4, 296}, {cx - 90, 300}},
+            10);
         for (double s : {-1.0, 1.0})
             shorts.lines.push_back(curve({{cx + s * 40, 412}, {cx + s * 58, 388}, {cx + s * 78, 384}}));
         shorts.lines.push_back(curve({{cx, 412}, {cx, 350}}));
@@ -396,9 +286,10 @@ PageArt folder8() {
     }
     {
         Region collar;
-        collar.shape = polygon(joined({curve({{cx - 42, shoulders + 4}, {cx, shoulders - 34}, {cx + 42, shoulders + 4}}),
-                                       curve({{cx + 28, shoulders + 6}, {cx, shoulders - 18}, {cx - 28, shoulders + 6}})}),
-                               4);
+        collar.shape =
+            polygon(joined({curve({{cx - 42, shoulders + 4}, {cx, shoulders - 34}, {cx + 42, shoulders + 4}}),
+                            curve({{cx + 28, shoulders + 6}, {cx, shoulders - 18}, {cx - 28, shoulders + 6}})}),
+                    4);
         art.regions.push_back(collar);
     }
     // The sleeves: round the top of each arm, the waving one turned up with it.
@@ -420,9 +311,16 @@ PageArt folder8() {
 
     // His face last, over the hair, ears and neck.
     art.regions.push_back(face(head, rx, ry,
-                               {{rx * 0.87, ry * 0.5}, {rx * 0.7, ry * 0.8}, {rx * 0.5, ry * 0.5}, {rx * 0.28, ry * 0.84},
-                                {rx * 0.08, ry * 0.48}, {-rx * 0.16, ry * 0.84}, {-rx * 0.36, ry * 0.5},
-                                {-rx * 0.56, ry * 0.8}, {-rx * 0.72, ry * 0.54}, {-rx * 0.87, ry * 0.5}},
+                               {{rx * 0.87, ry * 0.5},
+                                {rx * 0.7, ry * 0.8},
+                                {rx * 0.5, ry * 0.5},
+                                {rx * 0.28, ry * 0.84},
+                                {rx * 0.08, ry * 0.48},
+                                {-rx * 0.16, ry * 0.84},
+                                {-rx * 0.36, ry * 0.5},
+                                {-rx * 0.56, ry * 0.8},
+                                {-rx * 0.72, ry * 0.54},
+                                {-rx * 0.87, ry * 0.5}},
                                30));
     return art;
 }
@@ -445,8 +343,11 @@ PageArt folder6() {
     {
         Region dress;
         Path half = joined({Path{{cx, shoulders - 26}}, curve({{cx - 22, shoulders - 20}, {cx - 36, shoulders + 2}}),
-                            Path{{cx - 72, shoulders + 26}, {cx - 98, shoulders + 4}, {cx - 72, shoulders - 50},
-                                 {cx - 62, 534}, {cx - 76, 494}},
+                            Path{{cx - 72, shoulders + 26},
+                                 {cx - 98, shoulders + 4},
+                                 {cx - 72, shoulders - 50},
+                                 {cx - 62, 534},
+                                 {cx - 76, 494}},
                             skirtHem});
         dress.shape = polygon(symmetric(half, cx), 10);
         dress.lines.push_back(curve({{cx - 60, 526}, {cx, 520}, {cx + 60, 526}}));
@@ -459,10 +360,18 @@ PageArt folder6() {
     {
         const Vec2 c{392, 922};
         Region wings;
-        wings.shape = joined({blob({{c.x, c.y}, {c.x - 20, c.y + 44}, {c.x - 56, c.y + 40}, {c.x - 50, c.y + 6},
-                                    {c.x - 48, c.y - 28}, {c.x - 20, c.y - 34}}),
-                              blob({{c.x, c.y}, {c.x + 20, c.y - 34}, {c.x + 48, c.y - 28}, {c.x + 50, c.y + 6},
-                                    {c.x + 56, c.y + 40}, {c.x + 20, c.y + 44}})});
+        wings.shape = joined({blob({{c.x, c.y},
+                                    {c.x - 20, c.y + 44},
+                                    {c.x - 56, c.y + 40},
+                                    {c.x - 50, c.y + 6},
+                                    {c.x - 48, c.y - 28},
+                                    {c.x - 20, c.y - 34}}),
+                              blob({{c.x, c.y},
+                                    {c.x + 20, c.y - 34},
+                                    {c.x + 48, c.y - 28},
+                                    {c.x + 50, c.y + 6},
+                                    {c.x + 56, c.y + 40},
+                                    {c.x + 20, c.y + 44}})});
         for (double s : {-1.0, 1.0}) wings.lines.push_back(loop(circle({c.x + s * 30, c.y + 18}, 9)));
         art.regions.push_back(wings);
         Region body;
@@ -474,25 +383,40 @@ PageArt folder6() {
     // Pigtails hanging from high on each side of her head, the hair over them, the bows at their ties.
     for (double s : {-1.0, 1.0}) {
         const Vec2 t{cx + s * 90, head.y + 64};
-        art.regions.push_back(area(blob({{t.x - s * 6, t.y + 12}, {t.x + s * 38, t.y + 16}, {t.x + s * 66, t.y - 16},
-                                     {t.x + s * 74, t.y - 76}, {t.x + s * 62, t.y - 136}, {t.x + s * 46, t.y - 176},
-                                     {t.x + s * 34, t.y - 122}, {t.x + s * 14, t.y - 62}, {t.x - s * 6, t.y - 22}})));
+        art.regions.push_back(area(blob({{t.x - s * 6, t.y + 12},
+                                         {t.x + s * 38, t.y + 16},
+                                         {t.x + s * 66, t.y - 16},
+                                         {t.x + s * 74, t.y - 76},
+                                         {t.x + s * 62, t.y - 136},
+                                         {t.x + s * 46, t.y - 176},
+                                         {t.x + s * 34, t.y - 122},
+                                         {t.x + s * 14, t.y - 62},
+                                         {t.x - s * 6, t.y - 22}})));
     }
     {
         Region hair;
         hair.shape = joined({ellipseArc(head, rx * 1.1, ry * 1.16, 200, -20, 4), Path{{cx, head.y - 20}}});
-        for (double s : {-1.0, 1.0})
-            hair.lines.push_back(curve({{cx + s * 20, head.y + ry * 1.1}, {cx + s * 52, head.y + ry * 1.0}, {cx + s * 66, head.y + ry * 0.86}}));
+        hair.lines.push_back(
+            curve({{cx - 40, head.y + ry * 0.98}, {cx - 12, head.y + ry * 1.06}, {cx + 18, head.y + ry * 1.05}}));
         art.regions.push_back(hair);
     }
     for (double s : {-1.0, 1.0}) {
         const Vec2 k{cx + s * 94, head.y + 68};
         Region bow;
-        bow.shape = polygon({k, {k.x + s * 16, k.y + 30}, {k.x + s * 40, k.y + 24}, {k.x + s * 32, k.y},
-                             {k.x + s * 40, k.y - 24}, {k.x + s * 16, k.y - 30}, k, {k.x - s * 16, k.y - 30},
-                             {k.x - s * 40, k.y - 24}, {k.x - s * 32, k.y}, {k.x - s * 40, k.y + 24}, {k.x - s * 16, k.y + 30}},
+        bow.shape = polygon({k,
+                             {k.x + s * 16, k.y + 30},
+                             {k.x + s * 40, k.y + 24},
+                             {k.x + s * 32, k.y},
+                             {k.x + s * 40, k.y - 24},
+                             {k.x + s * 16, k.y - 30},
+                             k,
+                             {k.x - s * 16, k.y - 30},
+                             {k.x - s * 40, k.y - 24},
+                             {k.x - s * 32, k.y},
+                             {k.x - s * 40, k.y + 24},
+                             {k.x - s * 16, k.y + 30}},
                             9);
-        bow.lines.push_back(loop(circle(k, 10)));
+        bow.lines.push_back(loop(roundRect(k, 24, 32, 9)));
         art.regions.push_back(bow);
     }
     for (double s : {-1.0, 1.0}) art.regions.push_back(ear({cx + s * (rx - 3), head.y - 10}, 18, 25, s));
@@ -510,7 +434,8 @@ PageArt folder6() {
     for (double s : {-1.0, 1.0}) {
         const double x = cx + s * 38;
         Region shoe;
-        shoe.shape = polygon({{x - s * 24, 96}, {x + s * 22, 96}, {x + s * 60, 74}, {x + s * 64, 44}, {x - s * 28, 40}}, 18);
+        shoe.shape =
+            polygon({{x - s * 24, 96}, {x + s * 22, 96}, {x + s * 60, 74}, {x + s * 64, 44}, {x - s * 28, 40}}, 18);
         shoe.lines.push_back(curve({{x - s * 22, 82}, {x + s * 4, 78}, {x + s * 26, 88}}));
         shoe.marks.push_back(circle({x + s * 30, 86}, 6));
         art.regions.push_back(shoe);
@@ -523,25 +448,33 @@ PageArt folder6() {
     }
     {
         Region collar;
-        collar.shape = polygon(joined({curve({{cx - 44, shoulders + 2}, {cx, shoulders - 34}, {cx + 44, shoulders + 2}}),
-                                       curve({{cx + 28, shoulders + 4}, {cx, shoulders - 18}, {cx - 28, shoulders + 4}})}),
-                               4);
+        collar.shape =
+            polygon(joined({curve({{cx - 44, shoulders + 2}, {cx, shoulders - 28}, {cx + 44, shoulders + 2}}),
+                            curve({{cx + 28, shoulders + 4}, {cx, shoulders - 14}, {cx - 28, shoulders + 4}})}),
+                    4);
         art.regions.push_back(collar);
     }
-    art.regions.push_back(area(heart({cx, 560}, 24)));
+    art.regions.push_back(area(heart({cx, 556}, 21)));
     for (const auto& [shoulder, toward] : {std::pair{waveShoulder, waveElbow}, std::pair{hipShoulder, hipElbow}}) {
         const Vec2 d = unit(toward - shoulder);
         const Vec2 c = shoulder + d * 16, n = leftOf(d);
         Region puff = area(ellipse(c, 40, 32, -std::atan2(d.y, d.x) * 180 / kPi));
         for (double k : {-1.0, 1.0})
-            puff.lines.push_back(curve({c + d * 36 + n * (k * 14), c + d * 24 + n * (k * 10), c + d * 14 + n * (k * 10)}));
+            puff.lines.push_back(
+                curve({c + d * 36 + n * (k * 14), c + d * 24 + n * (k * 10), c + d * 14 + n * (k * 10)}));
         art.regions.push_back(puff);
     }
     art.regions.push_back(area(wavingHand(waveWrist, -10, 34, true)));
     art.regions.push_back(face(head, rx, ry,
-                               {{rx * 0.9, ry * 0.46}, {rx * 0.72, ry * 0.66}, {rx * 0.44, ry * 0.6}, {rx * 0.2, ry * 0.76},
-                                {-rx * 0.04, ry * 0.62}, {-rx * 0.28, ry * 0.76}, {-rx * 0.52, ry * 0.6},
-                                {-rx * 0.76, ry * 0.68}, {-rx * 0.9, ry * 0.46}},
+                               {{rx * 0.9, ry * 0.46},
+                                {rx * 0.72, ry * 0.66},
+                                {rx * 0.44, ry * 0.6},
+                                {rx * 0.2, ry * 0.76},
+                                {-rx * 0.04, ry * 0.62},
+                                {-rx * 0.28, ry * 0.76},
+                                {-rx * 0.52, ry * 0.6},
+                                {-rx * 0.76, ry * 0.68},
+                                {-rx * 0.9, ry * 0.46}},
                                28));
     art.regions.push_back(hipHand({331, 543}, 27, true));
     return art;

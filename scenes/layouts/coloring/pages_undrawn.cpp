@@ -17,10 +17,6 @@ PageArt folder7() { return {}; }
 
 PageArt folder9() { return {}; }
 
-PageArt folder10() { return {}; }
-
-PageArt folder11() { return {}; }
-
 PageArt folder12() { return {}; }
 
 PageArt folder13() { return {}; }
