@@ -17,8 +17,6 @@ PageArt folder7() { return {}; }
 
 PageArt folder9() { return {}; }
 
-PageArt folder12() { return {}; }
-
 PageArt folder13() { return {}; }
 
 PageArt folder14() { return {}; }
@@ -58,7 +56,5 @@ PageArt folder30() { return {}; }
 PageArt folder31() { return {}; }
 
 PageArt folder32() { return {}; }
-
-PageArt folder33() { return {}; }
 
 }  // namespace coloring
