@@ -3,16 +3,6 @@
 
 namespace coloring {
 
-PageArt folder6() { return {}; }
-
-PageArt folder8() { return {}; }
-
-PageArt folder10() { return {}; }
-
-PageArt folder11() { return {}; }
-
-PageArt folder12() { return {}; }
-
 PageArt folder20() { return {}; }
 
 PageArt folder21() { return {}; }
@@ -38,7 +28,5 @@ PageArt folder30() { return {}; }
 PageArt folder31() { return {}; }
 
 PageArt folder32() { return {}; }
-
-PageArt folder33() { return {}; }
 
 }  // namespace coloring
