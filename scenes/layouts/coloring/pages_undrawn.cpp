@@ -55,10 +55,6 @@ PageArt folder25() { return {}; }
 
 PageArt folder26() { return {}; }
 
-PageArt folder27() { return {}; }
-
-PageArt folder28() { return {}; }
-
 PageArt folder29() { return {}; }
 
 PageArt folder30() { return {}; }

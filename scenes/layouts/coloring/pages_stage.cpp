@@ -1,0 +1,535 @@
+// The pages of the song's stage and of more animals: the whole stage (27), the owl family on a
+// branch (28), the koala mommy holding her baby (29), the horse brother (30), the Korean sister and
+// brother in hanbok (31) and the penguin baby on the ice with a fish (32).
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "scenes/layouts/coloring/pages.h"
+
+namespace coloring {
+
+namespace {
+
+using V = eng::Vec2;
+
+constexpr double kPi = 3.14159265358979323846;
+
+double rad(double degrees) { return degrees * kPi / 180; }
+V polar(V centre, double r, double degrees) {
+    return {centre.x + r * std::cos(rad(degrees)), centre.y + r * std::sin(rad(degrees))};
+}
+V lerp(V a, V b, double t) { return a + (b - a) * t; }
+
+// A region of the shape, its lines and marks still to come.
+Region region(Path shape) {
+    Region r;
+    r.shape = std::move(shape);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shapes
+
+struct Puff {
+    V centre;
+    double r;
+};
+
+// The outline of overlapping circles joined into one shape, as seen from `from` (a point every
+// circle can be seen from): puffy clouds, leafy crowns, fluffy fur, with a dip between puffs.
+Path puffs(V from, const std::vector<Puff>& circles) {
+    Path out;
+    const int steps = 720;
+    for (int i = 0; i < steps; ++i) {
+        const V d{std::cos(2 * kPi * i / steps), std::sin(2 * kPi * i / steps)};
+        double far = 0;
+        for (const Puff& p : circles) {
+            const V o = p.centre - from;
+            const double b = o.x * d.x + o.y * d.y;
+            const double disc = b * b - (o.x * o.x + o.y * o.y - p.r * p.r);
+            if (disc >= 0) far = std::max(far, b + std::sqrt(disc));
+        }
+        out.push_back(from + d * far);
+    }
+    return out;
+}
+
+// A band along the smooth line through `through`, `w0` wide at its start and `w1` at its end,
+// each end rounded or cut square: stems, trunks, branches, limbs.
+Path band(const std::vector<V>& through, double w0, double w1, bool roundStart = true, bool roundEnd = true) {
+    const Path line = curve(through);
+    const int n = int(line.size());
+    std::vector<double> along(n, 0);
+    for (int i = 1; i < n; ++i) along[i] = along[i - 1] + line[i].distance(line[i - 1]);
+    auto tangent = [&](int i) {
+        const V t = line[std::min(i + 1, n - 1)] - line[std::max(i - 1, 0)];
+        return t * (1 / t.length());
+    };
+    Path left, right;
+    for (int i = 0; i < n; ++i) {
+        const double h = (w0 + (w1 - w0) * along[i] / along.back()) / 2;
+        const V t = tangent(i), normal{-t.y, t.x};
+        left.push_back(line[i] + normal * h);
+        right.push_back(line[i] - normal * h);
+    }
+    Path out = left;
+    const int capSteps = 12;
+    if (roundEnd) {
+        const V t = tangent(n - 1), normal{-t.y, t.x};
+        for (int a = 1; a < capSteps; ++a) {
+            const double u = kPi * a / capSteps;
+            out.push_back(line[n - 1] + (normal * std::cos(u) + t * std::sin(u)) * (w1 / 2));
+        }
+    }
+    out.insert(out.end(), right.rbegin(), right.rend());
+    if (roundStart) {
+        const V t = tangent(0), normal{-t.y, t.x};
+        for (int a = 1; a < capSteps; ++a) {
+            const double u = kPi * a / capSteps;
+            out.push_back(line[0] - (normal * std::cos(u) + t * std::sin(u)) * (w0 / 2));
+        }
+    }
+    return out;
+}
+
+// The half ring between the radii about `centre`, standing on its centre's level.
+Path halfRing(V centre, double inner, double outer) {
+    Path out = arc(centre, outer, 0, 180);
+    const Path in = arc(centre, inner, 180, 0);
+    out.insert(out.end(), in.begin(), in.end());
+    return out;
+}
+
+// A leaf from `stalk` to `tip`, `width` across at its widest, a little fuller toward the stalk.
+Path leaf(V stalk, V tip, double width) {
+    const V d = tip - stalk, n = V{-d.y, d.x} * (width / 2 / d.length());
+    return blob({stalk, lerp(stalk, tip, 0.4) + n, tip, lerp(stalk, tip, 0.4) - n}, 1.1);
+}
+// The vein down a leaf's middle.
+Path vein(V stalk, V tip) { return curve({lerp(stalk, tip, 0.12), lerp(stalk, tip, 0.78)}); }
+
+// ---------------------------------------------------------------------------------------------
+// Faces
+
+// A pupil with its round highlight left open, so the eye sparkles.
+Path pupil(V centre, double r) {
+    Path out;
+    const V shine = centre + V{r * 0.3, r * 0.32};
+    const int steps = 48;
+    for (int i = 0; i <= steps; ++i) out.push_back(polar(centre, r, 45 + 360.0 * i / steps));
+    for (int i = 0; i <= steps; ++i) out.push_back(polar(shine, r * 0.32, 45 - 360.0 * i / steps));
+    return out;
+}
+
+// A big round open eye: its edge as a line, its pupil looking a little `toward`.
+void openEye(Region& on, V centre, double r, V toward = {0, -0.1}) {
+    on.lines.push_back(loop(circle(centre, r)));
+    on.marks.push_back(pupil(centre + toward * r, r * 0.58));
+}
+
+// A closed, happy eye: an arch.
+Path closedEye(V centre, double w) { return arc({centre.x, centre.y - w * 0.3}, w * 0.55, 25, 155); }
+
+// A smile `w` wide, its middle `depth` below its corners.
+Path smile(V centre, double w, double depth) {
+    return curve({{centre.x - w / 2, centre.y + depth / 2}, {centre.x, centre.y - depth / 2},
+                  {centre.x + w / 2, centre.y + depth / 2}});
+}
+
+// A sleepy, smiling face of the sky: closed eyes, a smile and round cheeks, all lines.
+void skyFace(Region& on, V centre, double size) {
+    on.lines.push_back(closedEye({centre.x - size * 0.4, centre.y}, size * 0.34));
+    on.lines.push_back(closedEye({centre.x + size * 0.4, centre.y}, size * 0.34));
+    on.lines.push_back(smile({centre.x, centre.y - size * 0.34}, size * 0.46, size * 0.2));
+    on.lines.push_back(loop(circle({centre.x - size * 0.78, centre.y - size * 0.36}, size * 0.11)));
+    on.lines.push_back(loop(circle({centre.x + size * 0.78, centre.y - size * 0.36}, size * 0.11)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The family's cues, the same in every costume
+
+// Daddy's bow tie, `w` wide about its knot.
+Path bowTie(V knot, double w) {
+    const double h = w * 0.3;
+    return polygon({knot + V{-w / 2, h}, knot + V{-w * 0.12, h * 0.32}, knot + V{w * 0.12, h * 0.32}, knot + V{w / 2, h},
+                    knot + V{w / 2, -h}, knot + V{w * 0.12, -h * 0.32}, knot + V{-w * 0.12, -h * 0.32}, knot + V{-w / 2, -h}},
+                   w * 0.1);
+}
+Path bowTieKnot(V knot, double w) { return loop(roundRect(knot, w * 0.22, w * 0.3, w * 0.08)); }
+
+// A ribbon bow `w` wide about its knot, turned clockwise by `degrees`: sister's bows.
+Path bow(V knot, double w, double degrees = 0) {
+    std::vector<V> pts;
+    for (double side : {1.0, -1.0})
+        for (const V q : {V{0.1, 0.08}, V{0.3, 0.3}, V{0.5, 0.32}, V{0.56, 0.02}, V{0.48, -0.3}, V{0.28, -0.26},
+                          V{0.1, -0.08}})
+            pts.push_back(knot + V{q.x * side * w, q.y * side * w});
+    return turned(blob(pts, 0.9), knot, degrees);
+}
+// The bow's knot and the folds of its two loops.
+std::vector<Path> bowLines(V knot, double w, double degrees = 0) {
+    std::vector<Path> out{loop(circle(knot, w * 0.1))};
+    for (double side : {-1.0, 1.0})
+        out.push_back(turned(curve({knot + V{side * w * 0.18, w * 0.06}, knot + V{side * w * 0.34, w * 0.1}}), knot, degrees));
+    return out;
+}
+
+// Mommy's flower: five round petals about `centre`, `r` across; its heart as a line.
+Path flower(V centre, double r) {
+    std::vector<Puff> p{{centre, r * 0.42}};
+    for (int k = 0; k < 5; ++k) p.push_back({polar(centre, r * 0.56, 90 + 72 * k), r * 0.44});
+    return puffs(centre, p);
+}
+Path flowerHeart(V centre, double r) { return loop(circle(centre, r * 0.26)); }
+
+// Three lashes on the outer top of an eye; `side` -1 for the eye on the left of the picture.
+std::vector<Path> lashes(V eye, double r, double side) {
+    std::vector<Path> out;
+    for (double a : {100.0, 125.0, 150.0}) {
+        const double d = side < 0 ? a : 180 - a;
+        out.push_back(curve({polar(eye, r * 1.05, d), polar(eye, r * 1.45, d + side * 6)}));
+    }
+    return out;
+}
+
+// Brother's cap sitting on a head whose top is at `top`, `w` across, its peak to the right
+// (`facing` 1) or the left (-1).
+Path cap(V top, double w, double facing = 1) {
+    const double f = facing;
+    std::vector<V> pts = {{-0.5, -0.06}, {-0.46, 0.22}, {-0.26, 0.42}, {0.02, 0.48}, {0.28, 0.4}, {0.46, 0.18},
+                          {0.52, 0.0},   {0.9, -0.04},  {0.92, -0.14}, {0.5, -0.16}, {0.0, -0.14}};
+    std::vector<V> at;
+    for (const V& q : pts) at.push_back(top + V{q.x * w * f, q.y * w});
+    return blob(at, 0.7);
+}
+// The cap's seams and button.
+std::vector<Path> capLines(V top, double w, double facing = 1) {
+    const double f = facing;
+    return {curve({top + V{0.02 * w * f, 0.46 * w}, top + V{-0.06 * w * f, 0.2 * w}, top + V{-0.04 * w * f, -0.04 * w}}),
+            curve({top + V{0.5 * w * f, -0.04 * w}, top + V{0.0, -0.02 * w}, top + V{-0.48 * w * f, 0.0}})};
+}
+
+// The baby's single curl of hair, rising from `base` and curling over to the right.
+Path babyCurl(V base, double size) {
+    return curve({base, base + V{-size * 0.1, size * 0.5}, base + V{size * 0.25, size * 0.9}, base + V{size * 0.6, size * 0.72},
+                  base + V{size * 0.5, size * 0.4}, base + V{size * 0.28, size * 0.5}});
+}
+
+// Round freckles, three on a cheek.
+std::vector<Path> freckles(V cheek, double r) {
+    return {circle(cheek + V{-r * 2.2, r * 0.6}, r), circle(cheek, r), circle(cheek + V{r * 2.2, r * 0.6}, r)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stage's pieces
+
+// A puffy cloud `w` wide standing on its flat-ish bottom at `base` (its middle).
+Path cloud(V base, double w) {
+    const double u = w / 10;
+    return puffs({base.x, base.y + u * 1.6},
+                 {{{base.x - u * 3.4, base.y + u * 1.3}, u * 1.5},
+                  {{base.x - u * 1.5, base.y + u * 2.4}, u * 2.2},
+                  {{base.x + u * 1.0, base.y + u * 2.9}, u * 2.5},
+                  {{base.x + u * 3.3, base.y + u * 1.6}, u * 1.7},
+                  {{base.x - u * 1.6, base.y + u * 1.2}, u * 1.2},
+                  {{base.x + u * 1.4, base.y + u * 1.2}, u * 1.2}});
+}
+
+// A round leafy crown about `centre`, `r` across from its middle to its edge.
+Path crown(V centre, double r) {
+    std::vector<Puff> p{{centre, r * 0.72}};
+    for (int i = 0; i < 9; ++i) p.push_back({polar(centre, r * 0.62, 90 + 40 * i), r * 0.38});
+    return puffs(centre, p);
+}
+
+// A tree's trunk rising from `foot` `h` high, flaring at the foot.
+Path trunk(V foot, double h, double w) {
+    return blob({{foot.x - w * 1.05, foot.y}, {foot.x - w * 0.55, foot.y + h * 0.18}, {foot.x - w * 0.5, foot.y + h},
+                 {foot.x + w * 0.5, foot.y + h}, {foot.x + w * 0.55, foot.y + h * 0.18}, {foot.x + w * 1.05, foot.y}},
+                0.7);
+}
+
+// A pointed mountain with a rounded top: its peak and its two feet.
+Path mountain(V left, V peak, V right) {
+    return polygon({left, peak, right}, 70);
+}
+// The edge of the snow on a mountain's top: a wavy line across it `drop` below the peak.
+Path snowLine(V left, V peak, V right, double drop) {
+    const double t1 = drop / (peak.y - left.y), t2 = drop / (peak.y - right.y);
+    const V a = lerp(peak, left, t1), b = lerp(peak, right, t2);
+    return curve({a, lerp(a, b, 0.25) + V{0, -drop * 0.35}, lerp(a, b, 0.5) + V{0, drop * 0.05},
+                  lerp(a, b, 0.75) + V{0, -drop * 0.35}, b});
+}
+
+// A tuft of three grass blades growing up from `at`.
+std::vector<Path> tuft(V at, double h) {
+    return {curve({at + V{-4, 0}, at + V{-h * 0.28, h * 0.55}, at + V{-h * 0.5, h * 0.85}}),
+            curve({at, at + V{h * 0.04, h * 0.6}, at + V{0, h}}),
+            curve({at + V{4, 0}, at + V{h * 0.3, h * 0.5}, at + V{h * 0.52, h * 0.8}})};
+}
+
+enum Member { DADDY, MOMMY, BROTHER, SISTER, BABY };
+
+// The height of a left-to-right line at `x`.
+double heightAt(const Path& line, double x) {
+    for (std::size_t i = 1; i < line.size(); ++i)
+        if (line[i].x >= x) return lerp(line[i - 1], line[i], (x - line[i - 1].x) / (line[i].x - line[i - 1].x)).y;
+    return line.back().y;
+}
+
+// The shape through points given in a box's units: x across from its middle, y up from its foot.
+Path blobIn(V foot, double w, double h, const std::vector<V>& units, double tension = 1) {
+    std::vector<V> pts;
+    for (const V& q : units) pts.push_back(foot + V{q.x * w, q.y * h});
+    return blob(pts, tension);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The owls
+
+// An owl sitting with its bottom at `seat`, `w` wide and `h` tall: its round body with ear tufts
+// and folded wings, its scalloped belly, the facial disc round two big eyes, its beak and the
+// member's cue; its talons (to grip the branch drawn over it) go to `talons`.
+void owl(std::vector<Region>& regions, V seat, double w, double h, Member member, double grip,
+         std::vector<Path>& talons) {
+    auto at = [&](double x, double y) { return seat + V{x * w, y * h}; };
+    Region body = region(blobIn(seat, w, h,
+                       {{0, 0}, {0.3, 0.03}, {0.48, 0.22}, {0.52, 0.5}, {0.46, 0.76}, {0.47, 1.0}, {0.28, 0.88},
+                        {0, 0.9}, {-0.28, 0.88}, {-0.47, 1.0}, {-0.46, 0.76}, {-0.52, 0.5}, {-0.48, 0.22}, {-0.3, 0.03}},
+                       0.85));
+    for (double side : {-1.0, 1.0}) {
+        body.lines.push_back(curve({at(side * 0.38, 0.6), at(side * 0.46, 0.4), at(side * 0.4, 0.2), at(side * 0.3, 0.1)}));
+        body.lines.push_back(curve({at(side * 0.41, 0.3), at(side * 0.36, 0.22), at(side * 0.34, 0.16)}));
+    }
+    regions.push_back(body);
+
+    Region belly = region(ellipse(at(0, 0.28), w * 0.3, h * 0.22));
+    for (const auto& [y, xs] : {std::pair{0.36, std::vector<double>{-0.14, 0.0, 0.14}},
+                                std::pair{0.22, std::vector<double>{-0.07, 0.07}}})
+        for (double x : xs) belly.lines.push_back(arc(at(x, y) + V{0, w * 0.045}, w * 0.06, 205, 335));
+    regions.push_back(belly);
+
+    const double er = w * 0.14;
+    const V eyeL = at(-0.2, 0.64), eyeR = at(0.2, 0.64);
+    Region disc = region(puffs(at(0, 0.6), {{eyeL, w * 0.24}, {eyeR, w * 0.24}, {at(0, 0.52), w * 0.14}}));
+    openEye(disc, eyeL, er, {0.08, -0.05});
+    openEye(disc, eyeR, er, {-0.08, -0.05});
+    if (member == MOMMY)
+        for (double side : {-1.0, 1.0})
+            for (const Path& l : lashes(side < 0 ? eyeL : eyeR, er, side)) disc.lines.push_back(l);
+    if (member == BROTHER)
+        for (double side : {-1.0, 1.0})
+            for (const Path& f : freckles(at(side * 0.25, 0.5), w * 0.014 + 2)) disc.marks.push_back(f);
+    regions.push_back(disc);
+
+    const double bw = w * 0.13 + 10, bh = w * 0.1 + 16;
+    regions.push_back(region(polygon({at(0, 0.6) + V{-bw / 2, 0}, at(0, 0.6) + V{bw / 2, 0}, at(0, 0.6) + V{0, -bh}}, bw * 0.22)));
+
+    switch (member) {
+    case DADDY: {
+        Region tie = region(bowTie(at(0, 0.44), w * 0.34));
+        tie.lines.push_back(bowTieKnot(at(0, 0.44), w * 0.34));
+        regions.push_back(tie);
+        break;
+    }
+    case MOMMY: {
+        Region f = region(flower(at(-0.3, 0.9), w * 0.17));
+        f.lines.push_back(flowerHeart(at(-0.3, 0.9), w * 0.17));
+        regions.push_back(f);
+        break;
+    }
+    case BROTHER: {
+        Region c = region(cap(at(0, 0.86), w * 0.6));
+        c.lines = capLines(at(0, 0.86), w * 0.6);
+        regions.push_back(c);
+        break;
+    }
+    case SISTER: {
+        Region b = region(bow(at(0.3, 0.9), w * 0.38, 15));
+        b.lines = bowLines(at(0.3, 0.9), w * 0.38, 15);
+        regions.push_back(b);
+        break;
+    }
+    case BABY: regions.back().lines.push_back(babyCurl(at(0, 0.88), w * 0.3)); break;
+    }
+    if (member == BABY) {
+        // The curl grows from the head, so it is the body's.
+        Path curl = regions.back().lines.back();
+        regions.back().lines.pop_back();
+        regions[regions.size() - 4].lines.push_back(curl);
+    }
+    // Three round toes on each foot, curled over the front of the branch.
+    for (double side : {-1.0, 1.0})
+        for (double toe : {-1.0, 0.0, 1.0})
+            talons.push_back(arc(seat + V{side * w * 0.17 + toe * 15, grip}, 7.5, 180, 360));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The song's stage: the smiling sun peeking from behind a cloud, three clouds, the rainbow's
+// seven bands, three mountains, the meadow, the three trees of the grove, the tall flower and the
+// bee flying down to it.
+PageArt folder27() {
+    PageArt art;
+    art.size = {1040, 1000};
+    auto& regions = art.regions;
+
+    // The sun, its rays all round a round face.
+    const V sun{900, 872};
+    std::vector<V> rays;
+    for (int i = 0; i < 24; ++i) rays.push_back(polar(sun, i % 2 ? 92 : 120, 90 + 15 * i));
+    Region sunRegion = region(blob(rays, 0.9));
+    sunRegion.lines.push_back(loop(circle(sun, 74)));
+    skyFace(sunRegion, sun + V{0, 12}, 76);
+    regions.push_back(sunRegion);
+
+    // The rainbow, red outermost, its feet behind the meadow.
+    const V bow{520, 226};
+    const double outer = 496, bandW = 34;
+    for (int b = 0; b < 7; ++b) regions.push_back(region(halfRing(bow, outer - (b + 1) * bandW, outer - b * bandW)));
+
+    // Three clouds: a big one at the left, one resting on the rainbow, one before the sun.
+    Region bigCloud = region(cloud({178, 826}, 290));
+    skyFace(bigCloud, {188, 878}, 66);
+    regions.push_back(bigCloud);
+    Region bowCloud = region(cloud({548, 712}, 220));
+    bowCloud.lines.push_back(curve({{480, 748}, {500, 736}, {524, 734}}));
+    regions.push_back(bowCloud);
+    Region sunCloud = region(cloud({790, 770}, 190));
+    regions.push_back(sunCloud);
+
+    // The mountains: the tallest in the middle under the arch, one to each side before it.
+    const V m1l{250, 200}, m1p{496, 456}, m1r{760, 200};
+    const V m2l{14, 200}, m2p{290, 392}, m2r{540, 200};
+    const V m3l{520, 200}, m3p{700, 396}, m3r{900, 200};
+    Region middle = region(mountain(m1l, m1p, m1r));
+    middle.lines.push_back(snowLine(m1l, m1p, m1r, 74));
+    regions.push_back(middle);
+    Region left = region(mountain(m2l, m2p, m2r));
+    left.lines.push_back(snowLine(m2l, m2p, m2r, 60));
+    regions.push_back(left);
+    Region right = region(mountain(m3l, m3p, m3r));
+    right.lines.push_back(snowLine(m3l, m3p, m3r, 60));
+    regions.push_back(right);
+
+    // The meadow, low and even at the left, rising on the right under the grove.
+    Path ground = curve({{6, 250}, {200, 262}, {420, 244}, {640, 262}, {840, 300}, {1034, 316}});
+    ground.push_back({1034, 6});
+    ground.push_back({6, 6});
+    Region meadow = region(ground);
+    for (const V at : {V{380, 60}, V{470, 170}, V{560, 90}, V{660, 190}, V{420, 216}, V{300, 140}, V{960, 40},
+                       V{640, 40}})
+        for (const Path& p : tuft(at, 34)) meadow.lines.push_back(p);
+    regions.push_back(meadow);
+
+    // The grove: two trees behind, the third before them.
+    struct Tree {
+        V foot;
+        double h, w, r;
+    };
+    const Tree trees[3] = {{{770, 282}, 160, 50, 100}, {{946, 300}, 150, 48, 90}, {{864, 150}, 180, 58, 116}};
+    for (const Tree& t : trees) {
+        Region stem = region(trunk(t.foot, t.h + t.r * 0.4, t.w));
+        stem.lines.push_back(curve({t.foot + V{-t.w * 0.2, t.h * 0.15}, t.foot + V{-t.w * 0.26, t.h * 0.45},
+                                    t.foot + V{-t.w * 0.18, t.h * 0.7}}));
+        stem.lines.push_back(loop(ellipse(t.foot + V{t.w * 0.12, t.h * 0.4}, t.w * 0.14, t.w * 0.2)));
+        regions.push_back(stem);
+        const V c = t.foot + V{0, t.h + t.r * 0.62};
+        Region leaves = region(crown(c, t.r));
+        leaves.lines.push_back(arc(c + V{-t.r * 0.2, -t.r * 0.05}, t.r * 0.42, 200, 260));
+        leaves.lines.push_back(arc(c + V{t.r * 0.25, t.r * 0.1}, t.r * 0.36, 300, 350));
+        regions.push_back(leaves);
+    }
+
+    // The flower at the left: a curving stem with a leaf to each side, five petals round a face.
+    const V bloom{166, 398};
+    regions.push_back(region(band({{196, 6}, {204, 120}, {180, 262}, bloom}, 30, 26, false, true)));
+    const V leftStalk{200, 118}, leftTip{62, 196};
+    Region leftLeaf = region(leaf(leftStalk, leftTip, 78));
+    leftLeaf.lines.push_back(vein(leftStalk, leftTip));
+    regions.push_back(leftLeaf);
+    const V rightStalk{194, 196}, rightTip{332, 262};
+    Region rightLeaf = region(leaf(rightStalk, rightTip, 72));
+    rightLeaf.lines.push_back(vein(rightStalk, rightTip));
+    regions.push_back(rightLeaf);
+    for (int k = 0; k < 5; ++k) {
+        const double a = 90 + 72 * k;
+        regions.push_back(region(ellipse(polar(bloom, 78, a), 58, 44, -a)));
+    }
+    Region heart = region(circle(bloom, 54));
+    openEye(heart, bloom + V{-19, 10}, 12, {0, 0});
+    openEye(heart, bloom + V{19, 10}, 12, {0, 0});
+    heart.lines.push_back(smile(bloom + V{0, -20}, 34, 12));
+    regions.push_back(heart);
+
+    // The bee, flying down to the flower: two wings behind its round striped body.
+    const V bee{278, 699};
+    regions.push_back(region(ellipse(bee + V{8, 52}, 26, 42, 24)));
+    regions.push_back(region(ellipse(bee + V{34, 46}, 24, 38, 44)));
+    Region body = region(ellipse(bee, 62, 44, 12));
+    for (double x : {8.0, 34.0})
+        body.lines.push_back(turned(curve({bee + V{x - 6, 40}, bee + V{x + 4, 0}, bee + V{x - 6, -40}}), bee, 12));
+    openEye(body, bee + V{-30, 10}, 12, {-0.2, -0.1});
+    body.lines.push_back(smile(bee + V{-32, -16}, 22, 8));
+    body.marks.push_back(turned(polygon({bee + V{58, 8}, bee + V{82, 0}, bee + V{58, -8}}, 3), bee, 12));
+    for (double side : {-1.0, 1.0}) {
+        const V root = bee + V{-44, 28 + side * 2};
+        const V tip = root + V{-20 + side * 10, 34};
+        body.lines.push_back(curve({root, lerp(root, tip, 0.5) + V{-6, 0}, tip}));
+        body.marks.push_back(circle(tip, 7));
+    }
+    regions.push_back(body);
+
+    // The bee's loopy flight path.
+    const Path flight = curve({{350, 720}, {386, 746}, {408, 784}, {384, 806}, {362, 784}, {388, 760}, {424, 770},
+                               {446, 800}});
+    for (std::size_t i = 0; i + 10 < flight.size(); i += 20)
+        art.lines.push_back(Path(flight.begin() + i, flight.begin() + i + 9));
+    return art;
+}
+
+// The owl family on a branch: daddy, mommy, brother, sister and the baby sitting in a row, a sprig
+// of leaves hanging under the branch.
+PageArt folder28() {
+    PageArt art;
+    art.size = {1040, 530};
+    const Path branchLine = curve({{14, 110}, {300, 160}, {620, 224}, {900, 262}, {1008, 268}});
+    struct Sitter {
+        double x, w, h;
+        Member member;
+    };
+    const Sitter family[5] = {{128, 230, 356, DADDY}, {365, 210, 316, MOMMY}, {578, 184, 270, BROTHER},
+                              {770, 170, 250, SISTER}, {937, 136, 200, BABY}};
+    std::vector<Path> talons;
+    for (const Sitter& s : family) {
+        const double y = heightAt(branchLine, s.x);
+        owl(art.regions, {s.x, y - 8}, s.w, s.h, s.member, 30, talons);
+    }
+    // The branch over the owls' feet, thick where it leaves the tree, a knot and a stub on it.
+    Region branch = region(band({{14, 110}, {300, 160}, {620, 224}, {900, 262}, {1008, 268}}, 64, 40, false, true));
+    branch.lines.push_back(curve({{60, 108}, {140, 124}, {210, 130}}));
+    branch.lines.push_back(curve({{470, 186}, {540, 200}, {600, 204}}));
+    branch.lines.push_back(loop(ellipse({700, 236}, 14, 9, -8)));
+    art.regions.push_back(branch);
+    // The sprig: three leaves from one stalk under the branch.
+    const V stalk{480, 176};
+    std::vector<V> pts{stalk + V{-12, 6}};
+    const double angles[3] = {-150, -100, -50}, lengths[3] = {120, 150, 120};
+    for (int k = 0; k < 3; ++k) {
+        const V d = polar({0, 0}, 1, angles[k]), n = polar({0, 0}, 1, angles[k] + 90);
+        pts.push_back(stalk + d * (lengths[k] * 0.5) - n * 26);
+        pts.push_back(stalk + d * lengths[k]);
+        pts.push_back(stalk + d * (lengths[k] * 0.5) + n * 26);
+        if (k < 2) pts.push_back(stalk + polar({0, 0}, 30, (angles[k] + angles[k + 1]) / 2));
+    }
+    pts.push_back(stalk + V{12, 6});
+    Region sprig = region(blob(pts, 0.8));
+    for (int k = 0; k < 3; ++k) sprig.lines.push_back(curve({stalk + polar({0, 0}, 24, angles[k]), stalk + polar({0, 0}, lengths[k] * 0.78, angles[k])}));
+    art.regions.push_back(sprig);
+    art.lines = talons;
+    return art;
+}
+
+}  // namespace coloring
