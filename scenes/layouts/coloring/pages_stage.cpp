@@ -1,6 +1,5 @@
 // The pages of the song's stage and of more animals: the whole stage (27), the owl family on a
-// branch (28), the koala mommy holding her baby (29), the horse brother (30), the Korean sister and
-// brother in hanbok (31) and the penguin baby on the ice with a fish (32).
+// branch (28), the koala mommy holding her baby (29) and the horse brother (30).
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -131,10 +130,11 @@ void openEye(Region& on, V centre, double r, V toward = {0, -0.1}) {
 // A closed, happy eye: an arch.
 Path closedEye(V centre, double w) { return arc({centre.x, centre.y - w * 0.3}, w * 0.55, 25, 155); }
 
-// A smile `w` wide, its middle `depth` below its corners.
+// A smile `w` wide, its middle `depth` below its corners: an arc of a circle.
 Path smile(V centre, double w, double depth) {
-    return curve({{centre.x - w / 2, centre.y + depth / 2}, {centre.x, centre.y - depth / 2},
-                  {centre.x + w / 2, centre.y + depth / 2}});
+    const double r = (w * w / 4 + depth * depth) / (2 * depth);
+    const double half = std::asin(std::min(1.0, w / 2 / r)) * 180 / kPi;
+    return arc({centre.x, centre.y - depth / 2 + r}, r, 270 - half, 270 + half);
 }
 
 // A sleepy, smiling face of the sky: closed eyes, a smile and round cheeks, all lines.
@@ -142,8 +142,8 @@ void skyFace(Region& on, V centre, double size) {
     on.lines.push_back(closedEye({centre.x - size * 0.4, centre.y}, size * 0.34));
     on.lines.push_back(closedEye({centre.x + size * 0.4, centre.y}, size * 0.34));
     on.lines.push_back(smile({centre.x, centre.y - size * 0.34}, size * 0.46, size * 0.2));
-    on.lines.push_back(loop(circle({centre.x - size * 0.78, centre.y - size * 0.36}, size * 0.11)));
-    on.lines.push_back(loop(circle({centre.x + size * 0.78, centre.y - size * 0.36}, size * 0.11)));
+    on.lines.push_back(loop(circle({centre.x - size * 0.74, centre.y - size * 0.4}, size * 0.11)));
+    on.lines.push_back(loop(circle({centre.x + size * 0.74, centre.y - size * 0.4}, size * 0.11)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -167,13 +167,8 @@ Path bow(V knot, double w, double degrees = 0) {
             pts.push_back(knot + V{q.x * side * w, q.y * side * w});
     return turned(blob(pts, 0.9), knot, degrees);
 }
-// The bow's knot and the folds of its two loops.
-std::vector<Path> bowLines(V knot, double w, double degrees = 0) {
-    std::vector<Path> out{loop(circle(knot, w * 0.1))};
-    for (double side : {-1.0, 1.0})
-        out.push_back(turned(curve({knot + V{side * w * 0.18, w * 0.06}, knot + V{side * w * 0.34, w * 0.1}}), knot, degrees));
-    return out;
-}
+// The bow's knot.
+Path bowKnot(V knot, double w) { return loop(circle(knot, w * 0.11)); }
 
 // Mommy's flower: five round petals about `centre`, `r` across; its heart as a line.
 Path flower(V centre, double r) {
@@ -233,7 +228,18 @@ Path cloud(V base, double w) {
                   {{base.x + u * 1.0, base.y + u * 2.9}, u * 2.5},
                   {{base.x + u * 3.3, base.y + u * 1.6}, u * 1.7},
                   {{base.x - u * 1.6, base.y + u * 1.2}, u * 1.2},
-                  {{base.x + u * 1.4, base.y + u * 1.2}, u * 1.2}});
+                  {{base.x + u * 1.4, base.y + u * 1.2}, u * 1.2},
+                  {{base.x, base.y + u * 1.3}, u * 1.3}});
+}
+
+// The smiling sun, its rays all round its round face, `r` from its middle to the rays' tips.
+Region smilingSun(V centre, double r) {
+    std::vector<V> rays;
+    for (int i = 0; i < 24; ++i) rays.push_back(polar(centre, i % 2 ? r * 0.77 : r, 90 + 15 * i));
+    Region sun = region(blob(rays, 0.9));
+    sun.lines.push_back(loop(circle(centre, r * 0.62)));
+    skyFace(sun, centre + V{0, r * 0.1}, r * 0.56);
+    return sun;
 }
 
 // A round leafy crown about `centre`, `r` across from its middle to its edge.
@@ -323,7 +329,7 @@ void owl(std::vector<Region>& regions, V seat, double w, double h, Member member
             for (const Path& f : freckles(at(side * 0.25, 0.5), w * 0.014 + 2)) disc.marks.push_back(f);
     regions.push_back(disc);
 
-    const double bw = w * 0.13 + 10, bh = w * 0.1 + 16;
+    const double bw = w * 0.12 + 16, bh = w * 0.09 + 22;
     regions.push_back(region(polygon({at(0, 0.6) + V{-bw / 2, 0}, at(0, 0.6) + V{bw / 2, 0}, at(0, 0.6) + V{0, -bh}}, bw * 0.22)));
 
     switch (member) {
@@ -347,7 +353,7 @@ void owl(std::vector<Region>& regions, V seat, double w, double h, Member member
     }
     case SISTER: {
         Region b = region(bow(at(0.3, 0.9), w * 0.38, 15));
-        b.lines = bowLines(at(0.3, 0.9), w * 0.38, 15);
+        b.lines.push_back(bowKnot(at(0.3, 0.9), w * 0.38));
         regions.push_back(b);
         break;
     }
@@ -365,6 +371,24 @@ void owl(std::vector<Region>& regions, V seat, double w, double h, Member member
             talons.push_back(arc(seat + V{side * w * 0.17 + toe * 15, grip}, 7.5, 180, 360));
 }
 
+// ---------------------------------------------------------------------------------------------
+// Fur
+
+// A round outline of soft tufts all round: a koala's fluffy ear.
+Path fluffy(V centre, double r, int tufts = 11) {
+    std::vector<Puff> p{{centre, r * 0.8}};
+    for (int k = 0; k < tufts; ++k) p.push_back({polar(centre, r * 0.8, 90 + 360.0 * k / tufts), r * 0.22});
+    return puffs(centre, p);
+}
+
+// Three claws (or toes) as short lines at the round end of a paw about `tip`, pointing `degrees`.
+std::vector<Path> claws(V tip, double r, double degrees) {
+    std::vector<Path> out;
+    for (double d : {-28.0, 0.0, 28.0})
+        out.push_back(curve({polar(tip, r * 0.95, degrees + d), polar(tip, r * 0.55, degrees + d)}));
+    return out;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -376,14 +400,7 @@ PageArt folder27() {
     art.size = {1040, 1000};
     auto& regions = art.regions;
 
-    // The sun, its rays all round a round face.
-    const V sun{900, 872};
-    std::vector<V> rays;
-    for (int i = 0; i < 24; ++i) rays.push_back(polar(sun, i % 2 ? 92 : 120, 90 + 15 * i));
-    Region sunRegion = region(blob(rays, 0.9));
-    sunRegion.lines.push_back(loop(circle(sun, 74)));
-    skyFace(sunRegion, sun + V{0, 12}, 76);
-    regions.push_back(sunRegion);
+    regions.push_back(smilingSun({900, 872}, 120));
 
     // The rainbow, red outermost, its feet behind the meadow.
     const V bow{520, 226};
@@ -392,7 +409,7 @@ PageArt folder27() {
 
     // Three clouds: a big one at the left, one resting on the rainbow, one before the sun.
     Region bigCloud = region(cloud({178, 826}, 290));
-    skyFace(bigCloud, {188, 878}, 66);
+    skyFace(bigCloud, {186, 890}, 66);
     regions.push_back(bigCloud);
     Region bowCloud = region(cloud({548, 712}, 220));
     bowCloud.lines.push_back(curve({{480, 748}, {500, 736}, {524, 734}}));
@@ -490,18 +507,18 @@ PageArt folder27() {
     return art;
 }
 
-// The owl family on a branch: daddy, mommy, brother, sister and the baby sitting in a row, a sprig
+// The owl family on a branch: daddy, mommy, brother, sister and the baby huddled in a row, a sprig
 // of leaves hanging under the branch.
 PageArt folder28() {
     PageArt art;
-    art.size = {1040, 530};
+    art.size = {1040, 610};
     const Path branchLine = curve({{14, 110}, {300, 160}, {620, 224}, {900, 262}, {1008, 268}});
     struct Sitter {
         double x, w, h;
         Member member;
     };
-    const Sitter family[5] = {{128, 230, 356, DADDY}, {365, 210, 316, MOMMY}, {578, 184, 270, BROTHER},
-                              {770, 170, 250, SISTER}, {937, 136, 200, BABY}};
+    const Sitter family[5] = {{157, 282, 434, DADDY}, {393, 256, 386, MOMMY}, {600, 226, 330, BROTHER},
+                              {782, 208, 305, SISTER}, {933, 168, 244, BABY}};
     std::vector<Path> talons;
     for (const Sitter& s : family) {
         const double y = heightAt(branchLine, s.x);
@@ -529,6 +546,157 @@ PageArt folder28() {
     for (int k = 0; k < 3; ++k) sprig.lines.push_back(curve({stalk + polar({0, 0}, 24, angles[k]), stalk + polar({0, 0}, lengths[k] * 0.78, angles[k])}));
     art.regions.push_back(sprig);
     art.lines = talons;
+    return art;
+}
+
+// The koala mommy holding her baby: mommy with her flower and lashes, fluffy ears and big nose,
+// hugging the baby, who holds up a gum leaf in its paw.
+PageArt folder29() {
+    PageArt art;
+    art.size = {840, 1000};
+    auto& regions = art.regions;
+    const double cx = 420;
+
+    Region body = region(blob({{cx, 40}, {cx + 170, 70}, {cx + 226, 250}, {cx + 200, 450}, {cx + 120, 570}, {cx, 600},
+                               {cx - 120, 570}, {cx - 200, 450}, {cx - 226, 250}, {cx - 170, 70}}));
+    regions.push_back(body);
+    for (double side : {-1.0, 1.0}) {
+        const V foot{cx + side * 130, 66};
+        Region f = region(ellipse(foot, 96, 54, side * 8));
+        for (const Path& c : claws(foot + V{0, -6}, 50, -90)) f.lines.push_back(c);
+        regions.push_back(f);
+    }
+
+    // Mommy's head: the fluffy ears behind it, her lashes, big nose and smile, her flower.
+    const V head{cx, 716};
+    for (double side : {-1.0, 1.0}) regions.push_back(region(fluffy(head + V{side * 208, 124}, 116)));
+    for (double side : {-1.0, 1.0}) regions.push_back(region(circle(head + V{side * 208, 124}, 58)));
+    Region face = region(ellipse(head, 214, 176));
+    for (double side : {-1.0, 1.0}) {
+        const V eye = head + V{side * 96, 34};
+        openEye(face, eye, 27, {side * -0.1, -0.05});
+        for (const Path& l : lashes(eye, 27, side)) face.lines.push_back(l);
+        face.lines.push_back(loop(ellipse(head + V{side * 140, -56}, 26, 17)));
+    }
+    face.lines.push_back(smile(head + V{0, -112}, 70, 20));
+    regions.push_back(face);
+    Region nose = region(blob({head + V{0, 48}, head + V{46, 24}, head + V{52, -34}, head + V{22, -74}, head + V{-22, -74},
+                               head + V{-52, -34}, head + V{-46, 24}}));
+    nose.lines.push_back(curve({head + V{-26, -6}, head + V{-22, 18}, head + V{-8, 30}}));
+    regions.push_back(nose);
+    Region fl = region(flower(head + V{118, 168}, 62));
+    fl.lines.push_back(flowerHeart(head + V{118, 168}, 62));
+    regions.push_back(fl);
+
+    // The baby, held in front of mommy's belly, with its curl.
+    const V baby{cx + 10, 408};
+    regions.push_back(region(blob({baby + V{0, -270}, baby + V{96, -240}, baby + V{124, -150}, baby + V{96, -60},
+                                   baby + V{0, -40}, baby + V{-96, -60}, baby + V{-124, -150}, baby + V{-96, -240}})));
+    for (double side : {-1.0, 1.0}) {
+        Region ear = region(fluffy(baby + V{side * 104, 64}, 56, 9));
+        ear.lines.push_back(loop(circle(baby + V{side * 104, 64}, 25)));
+        regions.push_back(ear);
+    }
+    Region babyFace = region(ellipse(baby, 120, 100));
+    for (double side : {-1.0, 1.0}) {
+        openEye(babyFace, baby + V{side * 54, 20}, 19, {side * -0.1, -0.05});
+        babyFace.lines.push_back(loop(ellipse(baby + V{side * 80, -34}, 17, 11)));
+    }
+    babyFace.lines.push_back(smile(baby + V{0, -66}, 40, 12));
+    babyFace.lines.push_back(babyCurl(baby + V{-6, 96}, 64));
+    regions.push_back(babyFace);
+    regions.push_back(region(blob({baby + V{0, 34}, baby + V{28, 16}, baby + V{30, -20}, baby + V{12, -44},
+                                   baby + V{-12, -44}, baby + V{-30, -20}, baby + V{-28, 16}})));
+
+    // Mommy's arms round the baby, her paws meeting under it.
+    for (double side : {-1.0, 1.0}) {
+        Region arm = region(band({{cx + side * 188, 510}, {cx + side * 206, 360}, {cx + side * 150, 226},
+                                  {cx + side * 38, 184}},
+                                 88, 78, true, true));
+        for (const Path& c : claws({cx + side * 38, 184}, 39, side < 0 ? 0 : 180)) arm.lines.push_back(c);
+        regions.push_back(arm);
+    }
+
+    // The gum leaf the baby holds up over mommy's arm, in its little paw.
+    const V stalk = baby + V{92, -116}, tip = baby + V{236, 36};
+    Region gum = region(leaf(stalk, tip, 74));
+    gum.lines.push_back(vein(stalk, tip));
+    regions.push_back(gum);
+    const V paw = baby + V{104, -118};
+    Region babyPaw = region(ellipse(paw, 40, 32, -30));
+    for (const Path& c : claws(paw + V{-8, 4}, 34, 150)) babyPaw.lines.push_back(c);
+    regions.push_back(babyPaw);
+    return art;
+}
+
+// The horse brother: a chestnut pony standing up in his cap, waving, with his forelock, white blaze,
+// long muzzle, freckles and swishing tail.
+PageArt folder30() {
+    PageArt art;
+    art.size = {780, 1000};
+    auto& regions = art.regions;
+    const double cx = 370;
+
+    // The tail sweeping out behind him, its hair in strands.
+    Region tail = region(blob({{cx + 120, 300}, {cx + 230, 290}, {cx + 330, 230}, {cx + 370, 130}, {cx + 350, 40},
+                               {cx + 300, 60}, {cx + 290, 150}, {cx + 230, 210}, {cx + 130, 220}},
+                              0.9));
+    tail.lines.push_back(curve({{cx + 200, 262}, {cx + 290, 220}, {cx + 330, 130}}));
+    tail.lines.push_back(curve({{cx + 230, 238}, {cx + 300, 180}, {cx + 318, 100}}));
+    regions.push_back(tail);
+
+    // The arms from behind his body: one at his side, one waving, each ending in a hoof.
+    Region armL = region(band({{cx - 150, 480}, {cx - 220, 380}, {cx - 230, 270}}, 78, 72));
+    armL.lines.push_back(curve({{cx - 268, 292}, {cx - 230, 302}, {cx - 192, 296}}));
+    regions.push_back(armL);
+    Region armR = region(band({{cx + 150, 480}, {cx + 240, 540}, {cx + 300, 640}}, 78, 72));
+    armR.lines.push_back(curve({{cx + 264, 632}, {cx + 290, 606}, {cx + 328, 596}}));
+    regions.push_back(armR);
+
+    // Legs with white socks over their hooves.
+    for (double side : {-1.0, 1.0}) {
+        Region leg = region(band({{cx + side * 82, 230}, {cx + side * 88, 90}}, 94, 90, false, false));
+        leg.lines.push_back(curve({{cx + side * 88 - 45, 130}, {cx + side * 88, 122}, {cx + side * 88 + 45, 130}}));
+        regions.push_back(leg);
+    }
+    for (double side : {-1.0, 1.0}) {
+        Region hoof = region(roundRect({cx + side * 92, 62}, 122, 64, 26));
+        hoof.lines.push_back(curve({{cx + side * 92 - 20, 40}, {cx + side * 92, 36}, {cx + side * 92 + 20, 40}}));
+        regions.push_back(hoof);
+    }
+    // The round body and his pale chest.
+    regions.push_back(region(ellipse({cx, 350}, 170, 210)));
+    regions.push_back(region(ellipse({cx, 330}, 104, 150)));
+    // The head: ears up, the white blaze down his face, the long muzzle, the forelock under the cap.
+    const V head{cx, 714};
+    for (double side : {-1.0, 1.0}) {
+        const V base = head + V{side * 104, 118};
+        Region ear = region(turned(blob({base + V{-40, 0}, base + V{-30, 70}, base + V{0, 126}, base + V{30, 70},
+                                         base + V{40, 0}},
+                                        0.9),
+                                   base, side * 22));
+        ear.lines.push_back(turned(curve({base + V{-12, 20}, base + V{0, 88}, base + V{12, 20}}), base, side * 22));
+        regions.push_back(ear);
+    }
+    Region face = region(ellipse(head, 150, 170));
+    for (double side : {-1.0, 1.0}) {
+        openEye(face, head + V{side * 70, 38}, 28, {side * -0.1, -0.05});
+        for (const Path& f : freckles(head + V{side * 106, -36}, 4.5)) face.marks.push_back(f);
+    }
+    regions.push_back(face);
+    regions.push_back(region(blob({head + V{0, 120}, head + V{24, 80}, head + V{22, -10}, head + V{34, -70},
+                                   head + V{-34, -70}, head + V{-22, -10}, head + V{-24, 80}},
+                                  0.9)));
+    Region muzzle = region(ellipse(head + V{0, -104}, 122, 86));
+    for (double side : {-1.0, 1.0}) muzzle.lines.push_back(loop(ellipse(head + V{side * 46, -82}, 13, 18, side * 18)));
+    muzzle.lines.push_back(smile(head + V{0, -140}, 80, 22));
+    regions.push_back(muzzle);
+    // The forelock in three rounded locks.
+    regions.push_back(region(puffs(head + V{0, 120}, {{head + V{-52, 104}, 36}, {head + V{0, 92}, 40},
+                                                     {head + V{52, 104}, 36}, {head + V{0, 130}, 44}})));
+    Region c = region(cap(head + V{-6, 150}, 210));
+    c.lines = capLines(head + V{-6, 150}, 210);
+    regions.push_back(c);
     return art;
 }
 
