@@ -1,5 +1,6 @@
 // The pages of the song's stage and of more animals: the whole stage (27), the owl family on a
-// branch (28), the koala mommy holding her baby (29) and the horse brother (30).
+// branch (28), the koala mommy holding her baby (29), the horse brother (30), the Korean sister and
+// brother in hanbok (31) and the penguin baby on the ice with a fish (32).
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -389,6 +390,114 @@ std::vector<Path> claws(V tip, double r, double degrees) {
     return out;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The human family
+
+// A head's face ellipse; `at` gives a point in face radii from its centre.
+struct Head {
+    V c;
+    double rx, ry;
+    V at(double x, double y) const { return {c.x + x * rx, c.y + y * ry}; }
+};
+
+// Points round the head's ellipse scaled by `kx` x `ky`, from `from` to `to` degrees.
+std::vector<V> around(const Head& h, double kx, double ky, double from, double to, int steps) {
+    std::vector<V> out;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = rad(from + (to - from) * i / steps);
+        out.push_back({h.c.x + h.rx * kx * std::cos(a), h.c.y + h.ry * ky * std::sin(a)});
+    }
+    return out;
+}
+
+// The face: big eyes, a smile and the cheeks' places; `lashCount` lashes on each eye.
+void faceOf(Region& face, const Head& h, int lashCount) {
+    for (double side : {-1.0, 1.0}) {
+        const V eye = h.at(side * 0.38, 0.04);
+        openEye(face, eye, h.rx * 0.2, {side * -0.08, -0.06});
+        const std::vector<Path> l = lashes(eye, h.rx * 0.2, side);
+        for (int k = 0; k < lashCount; ++k) face.lines.push_back(l[2 - k]);
+    }
+    face.lines.push_back(smile(h.at(0, -0.48), h.rx * 0.4, h.ry * 0.14));
+}
+
+// The sister's hair behind her face: a bob down to her jaw.
+Path bob(const Head& h) {
+    std::vector<V> p = around(h, 1.2, 1.14, -30, 210, 24);
+    return blob(p, 0.9);
+}
+// Her straight bangs with rounded ends over the top of her head.
+Path bangs(const Head& h, double lift) {
+    std::vector<V> p = around(h, 1.08, lift, 6, 174, 9);
+    for (const V& q : {V{-1.06, 0.05}, V{-0.92, 0.3}, V{-0.74, 0.46}, V{-0.54, 0.36}, V{-0.3, 0.48}, V{-0.04, 0.38},
+                       V{0.22, 0.5}, V{0.5, 0.38}, V{0.74, 0.48}, V{0.92, 0.3}, V{1.06, 0.05}})
+        p.push_back(h.at(q.x, q.y));
+    return blob(p, 0.8);
+}
+// One of her pigtails (`side` -1 at the left): a full bunch springing out from above her ear and
+// falling to a point.
+Path pigtail(const Head& h, double side) {
+    std::vector<V> p;
+    for (const V& q : {V{0.88, 0.72}, V{1.24, 0.86}, V{1.6, 0.76}, V{1.86, 0.48}, V{1.96, 0.1}, V{1.76, 0.16},
+                       V{1.54, 0.26}, V{1.26, 0.32}, V{1.0, 0.36}})
+        p.push_back(h.at(side * q.x, q.y));
+    if (side < 0) std::reverse(p.begin(), p.end());
+    return blob(p, 0.9);
+}
+// The strand down a pigtail.
+Path pigtailStrand(const Head& h, double side) {
+    return curve({h.at(side * 1.28, 0.6), h.at(side * 1.56, 0.54), h.at(side * 1.78, 0.34)});
+}
+
+// The brother's face with his ears on either side.
+Path faceWithEars(const Head& h) {
+    std::vector<V> p;
+    for (int i = 0; i < 72; ++i) {
+        const double a = 5.0 * i;
+        double bump = 0;
+        for (double ear : {-8.0, 188.0}) {
+            const double d = std::remainder(a - ear, 360.0) / 11;
+            bump += 0.2 * std::exp(-d * d);
+        }
+        p.push_back(h.at((1 + bump) * std::cos(rad(a)), (1 + bump * 0.4) * std::sin(rad(a))));
+    }
+    return blob(p);
+}
+// His spiky hair: spikes over the crown and short ones over the forehead.
+Path spikyHair(const Head& h, double lift) {
+    std::vector<V> p;
+    const int spikes = 7;
+    for (int i = 0; i < spikes; ++i) {
+        const double a0 = 8 + 164.0 * i / spikes, a1 = 8 + 164.0 * (i + 0.5) / spikes;
+        p.push_back(h.at(1.06 * std::cos(rad(a0)), 1.06 * std::sin(rad(a0))));
+        const double tip = i == spikes / 2 || i == spikes / 2 - 1 ? lift : lift * 0.92;
+        p.push_back(h.at((1.0 + 0.16 * std::fabs(std::cos(rad(a1)))) * std::cos(rad(a1)), tip * std::sin(rad(a1))));
+    }
+    p.push_back(h.at(1.06 * std::cos(rad(172)), 1.06 * std::sin(rad(172))));
+    for (const V& q : {V{-1.03, -0.05}, V{-0.9, 0.25}, V{-0.75, 0.52}, V{-0.58, 0.36}, V{-0.38, 0.56}, V{-0.18, 0.38},
+                       V{0.05, 0.56}, V{0.28, 0.4}, V{0.48, 0.58}, V{0.7, 0.44}, V{0.9, 0.25}, V{1.03, -0.05}})
+        p.push_back(h.at(q.x, q.y));
+    return polygon(p, h.rx * 0.05);
+}
+
+// The stripes of a sleeve along the band through `through`, `w` wide, from `from` to `to` of its
+// length: the many-coloured saekdong bands of a child's jeogori sleeve.
+std::vector<Path> stripesAcross(const std::vector<V>& through, double w0, double w1, double from, double to, int count) {
+    const Path line = curve(through);
+    std::vector<double> along(line.size(), 0);
+    for (std::size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + line[i].distance(line[i - 1]);
+    std::vector<Path> out;
+    for (int k = 0; k < count; ++k) {
+        const double t = from + (to - from) * k / std::max(1, count - 1);
+        std::size_t i = 1;
+        while (i + 1 < line.size() && along[i] < t * along.back()) ++i;
+        const V d = line[i] - line[i - 1], n = V{-d.y, d.x} * (1 / d.length());
+        const double h = (w0 + (w1 - w0) * t) / 2;
+        out.push_back({line[i] + n * h, line[i] - n * h});
+    }
+    return out;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -697,6 +806,219 @@ PageArt folder30() {
     Region c = region(cap(head + V{-6, 150}, 210));
     c.lines = capLines(head + V{-6, 150}, 210);
     regions.push_back(c);
+    return art;
+}
+
+// The Korean family's sister and brother in hanbok, holding hands: she in a short jeogori with
+// many-striped saekdong sleeves, its goreum ribbon tied on her chest, over a full chima, in flower
+// shoes, her pigtails tied with bows; he in his saekdong jeogori under a jokki vest and wide baji
+// tied at the ankles with daenim.
+PageArt folder31() {
+    PageArt art;
+    art.size = {1040, 900};
+    auto& regions = art.regions;
+
+    // A sleeve: the band, its saekdong stripes and the cuff; and the hand coming out of it.
+    auto sleeve = [&](const std::vector<V>& arm, double w0, double w1) {
+        Region r = region(band(arm, w0, w1));
+        for (const Path& l : stripesAcross(arm, w0, w1, 0.3, 0.78, 5)) r.lines.push_back(l);
+        r.lines.push_back(stripesAcross(arm, w0, w1, 0.9, 0.9, 1)[0]);
+        return r;
+    };
+    auto hand = [&](V at, double r, double degrees) {
+        Region h = region(circle(at, r));
+        h.lines.push_back(arc(at, r * 0.55, degrees - 40, degrees + 40));
+        return h;
+    };
+
+    // The sister.
+    const double sx = 280;
+    const Head sh{{sx, 668}, 116, 106};
+    const double n = sh.c.y - sh.ry + 8;
+    for (double side : {-1.0, 1.0}) {
+        Region tail = region(pigtail(sh, side));
+        tail.lines.push_back(pigtailStrand(sh, side));
+        regions.push_back(tail);
+    }
+    regions.push_back(region(bob(sh)));
+    for (double side : {-1.0, 1.0}) {
+        Region shoe = region(ellipse({sx + side * 62, 44}, 56, 30));
+        shoe.lines.push_back(loop(circle({sx + side * 62, 40}, 9)));
+        regions.push_back(shoe);
+    }
+    Region chima = region(polygon({{sx - 96, n - 110}, {sx + 96, n - 110}, {sx + 222, 76}, {sx + 226, 62}, {sx + 120, 52},
+                                   {sx, 50}, {sx - 120, 52}, {sx - 226, 62}, {sx - 222, 76}},
+                                  22));
+    for (double k : {-2.0, -1.0, 1.0, 2.0})
+        chima.lines.push_back(curve({{sx + k * 34, n - 170}, {sx + k * 56, 260}, {sx + k * 78, 110}}));
+    regions.push_back(chima);
+    const std::vector<V> herLeftArm{{sx - 80, n - 34}, {sx - 150, n - 120}, {sx - 172, n - 226}};
+    const std::vector<V> herRightArm{{sx + 80, n - 34}, {sx + 150, n - 120}, {sx + 206, n - 196}};
+    regions.push_back(hand({sx - 178, n - 262}, 30, 90));
+    regions.push_back(hand({sx + 228, n - 222}, 30, 130));
+    regions.push_back(sleeve(herLeftArm, 92, 84));
+    regions.push_back(sleeve(herRightArm, 92, 84));
+    regions.push_back(region(polygon({{sx - 64, n + 8}, {sx - 104, n - 16}, {sx - 118, n - 130}, {sx - 60, n - 146},
+                                      {sx, n - 150}, {sx + 60, n - 146}, {sx + 118, n - 130}, {sx + 104, n - 16},
+                                      {sx + 64, n + 8}},
+                                     22)));
+    // The collar crossing left over right, edged with the white dongjeong at the neck.
+    Region collar = region(polygon({{sx - 62, n + 4}, {sx - 34, n + 4}, {sx - 7.5, n - 49}, {sx + 34, n + 4}, {sx + 62, n + 4},
+                                    {sx - 38, n - 130}, {sx - 60, n - 116}, {sx - 24.6, n - 70.8}},
+                                   5));
+    collar.lines.push_back(curve({{sx + 48, n + 4}, {sx + 22, n - 30}}));
+    regions.push_back(collar);
+    // The goreum: a loop and two long ends tied where the collar ends.
+    const V knot{sx - 48, n - 122};
+    Region goreum = region(polygon({knot + V{-10, 6}, knot + V{-44, -150}, knot + V{-18, -158}, knot + V{0, -20},
+                                    knot + V{14, -140}, knot + V{40, -136}, knot + V{12, -6}, knot + V{58, 14},
+                                    knot + V{64, 42}, knot + V{36, 48}, knot + V{2, 14}},
+                                   8));
+    goreum.lines.push_back(loop(circle(knot + V{2, 4}, 9)));
+    regions.push_back(goreum);
+    Region herFace = region(ellipse(sh.c, sh.rx, sh.ry));
+    faceOf(herFace, sh, 2);
+    regions.push_back(herFace);
+    regions.push_back(region(bangs(sh, 1.16)));
+    for (double side : {-1.0, 1.0}) regions.push_back(region(ellipse(sh.at(side * 0.62, -0.36), 21, 14)));
+    for (double side : {-1.0, 1.0}) {
+        Region b = region(bow(sh.at(side * 0.98, 0.62), 96));
+        b.lines.push_back(bowKnot(sh.at(side * 0.98, 0.62), 96));
+        regions.push_back(b);
+    }
+
+    // The brother.
+    const double bx = 770;
+    const Head bh{{bx, 700}, 120, 110};
+    const double m = bh.c.y - bh.ry + 8;
+    for (double side : {-1.0, 1.0}) regions.push_back(region(ellipse({bx + side * 64, 58}, 58, 36)));
+    Region baji = region(blob({{bx - 104, m - 170}, {bx - 152, 330}, {bx - 150, 200}, {bx - 108, 116}, {bx - 22, 116},
+                               {bx, 196}, {bx + 22, 116}, {bx + 108, 116}, {bx + 150, 200}, {bx + 152, 330},
+                               {bx + 104, m - 170}},
+                              0.8));
+    for (double side : {-1.0, 1.0}) {
+        baji.lines.push_back(curve({{bx + side * 60, 330}, {bx + side * 90, 250}, {bx + side * 84, 160}}));
+        baji.lines.push_back(curve({{bx + side * 8, 360}, {bx + side * 14, 280}, {bx + side * 10, 230}}));
+    }
+    regions.push_back(baji);
+    for (double side : {-1.0, 1.0}) {
+        Region tie = region(roundRect({bx + side * 66, 112}, 98, 34, 14));
+        tie.lines.push_back(curve({{bx + side * 66 + 20, 124}, {bx + side * 66 + 26, 100}}));
+        regions.push_back(tie);
+    }
+    const std::vector<V> hisRightArm{{bx - 80, m - 34}, {bx - 150, m - 120}, {bx - 188, m - 218}};
+    const std::vector<V> hisLeftArm{{bx + 80, m - 34}, {bx + 150, m - 124}, {bx + 168, m - 240}};
+    regions.push_back(hand({bx - 212, m - 248}, 31, 50));
+    regions.push_back(hand({bx + 172, m - 276}, 31, 90));
+    regions.push_back(sleeve(hisRightArm, 94, 86));
+    regions.push_back(sleeve(hisLeftArm, 94, 86));
+    Region jeogori = region(polygon({{bx - 66, m + 8}, {bx - 108, m - 16}, {bx - 118, m - 190}, {bx, m - 200},
+                                     {bx + 118, m - 190}, {bx + 108, m - 16}, {bx + 66, m + 8}},
+                                    22));
+    jeogori.lines.push_back(curve({{bx + 40, m + 6}, {bx + 4, m - 60}, {bx - 24, m - 110}}));
+    jeogori.lines.push_back(curve({{bx - 40, m + 6}, {bx - 10, m - 36}}));
+    regions.push_back(jeogori);
+    // The jokki over it, open at the neck, closed by two buttons.
+    Region jokki = region(polygon({{bx - 46, m + 6}, {bx - 104, m - 18}, {bx - 124, m - 214}, {bx + 124, m - 214},
+                                   {bx + 104, m - 18}, {bx + 46, m + 6}, {bx, m - 108}},
+                                  14));
+    jokki.lines.push_back(curve({{bx, m - 112}, {bx, m - 210}}));
+    for (double y : {m - 138, m - 180}) jokki.marks.push_back(circle({bx - 16, y}, 7));
+    for (double side : {-1.0, 1.0}) jokki.lines.push_back(curve({{bx + side * 50, m - 150}, {bx + side * 92, m - 150}}));
+    regions.push_back(jokki);
+    Region hisFace = region(faceWithEars(bh));
+    faceOf(hisFace, bh, 0);
+    for (double side : {-1.0, 1.0}) {
+        for (const Path& f : freckles(bh.at(side * 0.56, -0.28), 4.5)) hisFace.marks.push_back(f);
+        hisFace.lines.push_back(arc(bh.at(side * 1.1, -0.08), bh.rx * 0.09, side < 0 ? 300 : 120, side < 0 ? 420 : 240));
+    }
+    regions.push_back(hisFace);
+    regions.push_back(region(spikyHair(bh, 1.26)));
+    return art;
+}
+
+// The penguin baby on the ice with a fish: standing on an ice floe with its curl, holding up the
+// fish it caught, another fish leaping from the sea, icebergs, a cloud and the sun behind.
+PageArt folder32() {
+    PageArt art;
+    art.size = {1040, 880};
+    auto& regions = art.regions;
+
+    regions.push_back(smilingSun({906, 760}, 100));
+    Region sky = region(cloud({190, 730}, 250));
+    skyFace(sky, {194, 788}, 64);
+    regions.push_back(sky);
+    // Two icebergs far out, their feet in the sea.
+    Region bergL = region(polygon({{20, 380}, {60, 560}, {150, 640}, {210, 590}, {290, 620}, {360, 380}}, 26));
+    bergL.lines.push_back(polygon({{150, 600}, {176, 520}, {156, 440}}));
+    bergL.lines.push_back(polygon({{212, 560}, {236, 480}}));
+    regions.push_back(bergL);
+    Region bergR = region(polygon({{700, 380}, {770, 540}, {850, 580}, {930, 520}, {1010, 560}, {1030, 380}}, 26));
+    bergR.lines.push_back(polygon({{850, 545}, {876, 480}, {858, 420}}));
+    bergR.lines.push_back(polygon({{930, 490}, {950, 430}}));
+    regions.push_back(bergR);
+    // The sea up to the far horizon, with its waves.
+    Region sea = region(polygon({{6, 6}, {1034, 6}, {1034, 420}, {6, 420}}));
+    for (const V at : {V{80, 330}, V{190, 250}, V{70, 130}, V{900, 330}, V{960, 200}, V{850, 100}, V{300, 380}, V{740, 385}})
+        sea.lines.push_back(curve({at + V{-34, 0}, at + V{-17, 10}, at, at + V{17, 10}, at + V{34, 0}}));
+    regions.push_back(sea);
+    // A fish leaping out of the sea in an arc.
+    const V leap{190, 430};
+    Region leaper = region(turned(ellipse(leap, 70, 32), leap, 28));
+    openEye(leaper, turned({{leap + V{-40, 6}}}, leap, 28)[0], 10, {-0.2, 0});
+    leaper.lines.push_back(turned(curve({leap + V{-18, 26}, leap + V{-8, 0}, leap + V{-18, -26}}), leap, 28));
+    regions.push_back(leaper);
+    regions.push_back(region(turned(polygon({leap + V{62, 0}, leap + V{112, 36}, leap + V{102, 0}, leap + V{112, -36}}, 10), leap, 28)));
+    art.lines.push_back(arc({120, 330}, 40, 100, 160));
+    art.lines.push_back(arc({120, 330}, 64, 108, 150));
+
+    // The ice floe: its flat top and its front in the water, cracked here and there.
+    Region ice = region(polygon({{96, 226}, {210, 296}, {520, 312}, {840, 290}, {950, 222}, {900, 96}, {560, 70},
+                                 {150, 92}},
+                                28));
+    ice.lines.push_back(curve({{112, 214}, {300, 186}, {520, 180}, {760, 186}, {936, 214}}));
+    ice.lines.push_back(curve({{250, 180}, {270, 140}, {250, 110}}));
+    ice.lines.push_back(curve({{790, 178}, {770, 140}, {800, 100}}));
+    regions.push_back(ice);
+
+    // The penguin baby: one round body, the white face and front, feet, beak and cheeks.
+    const V c{520, 470};
+    Region body = region(blob({c + V{0, 232}, c + V{120, 196}, c + V{176, 70}, c + V{172, -90}, c + V{112, -200},
+                               c + V{0, -222}, c + V{-112, -200}, c + V{-172, -90}, c + V{-176, 70}, c + V{-120, 196}}));
+    body.lines.push_back(babyCurl(c + V{-4, 230}, 70));
+    regions.push_back(body);
+    Region front = region(puffs(c + V{0, 20}, {{c + V{-54, 112}, 72}, {c + V{54, 112}, 72}, {c + V{0, -40}, 138},
+                                               {c + V{0, -110}, 98}}));
+    for (double side : {-1.0, 1.0}) openEye(front, c + V{side * 52, 118}, 27, {side * -0.1, -0.05});
+    regions.push_back(front);
+    for (double side : {-1.0, 1.0}) {
+        const V foot = c + V{side * 70, -222};
+        Region f = region(blob({foot + V{-64, 4}, foot + V{-40, 26}, foot + V{40, 26}, foot + V{64, 4}, foot + V{44, -20},
+                                foot + V{0, -14}, foot + V{-44, -20}},
+                               0.9));
+        for (double x : {-22.0, 22.0}) f.lines.push_back(curve({foot + V{x * 0.5, 14}, foot + V{x, -12}}));
+        regions.push_back(f);
+    }
+    regions.push_back(region(polygon({c + V{-32, 86}, c + V{32, 86}, c + V{0, 42}}, 10)));
+    for (double side : {-1.0, 1.0}) regions.push_back(region(ellipse(c + V{side * 92, 66}, 22, 14)));
+
+    // The fish it caught, held up under its flipper.
+    const V fish{800, 404};
+    regions.push_back(region(polygon({fish + V{-70, 0}, fish + V{-126, -40}, fish + V{-114, 0}, fish + V{-126, 40}}, 10)));
+    regions.push_back(region(blob({fish + V{16, 30}, fish + V{-40, 30}, fish + V{-44, 66}, fish + V{-4, 62}}, 0.9)));
+    Region caught = region(ellipse(fish, 88, 40));
+    openEye(caught, fish + V{50, 8}, 11, {0.2, 0});
+    caught.lines.push_back(curve({fish + V{26, 32}, fish + V{14, 0}, fish + V{26, -32}}));
+    caught.lines.push_back(smile(fish + V{72, -14}, 18, 6));
+    regions.push_back(caught);
+
+    // The flippers: one waving, one holding the fish.
+    regions.push_back(region(blob({c + V{-150, 40}, c + V{-206, 96}, c + V{-250, 168}, c + V{-236, 190}, c + V{-180, 160},
+                                   c + V{-138, 110}},
+                                  1)));
+    regions.push_back(region(blob({c + V{150, 90}, c + V{204, 40}, c + V{236, -50}, c + V{220, -74}, c + V{184, -48},
+                                   c + V{142, 20}},
+                                  1)));
     return art;
 }
 

@@ -55,10 +55,6 @@ PageArt folder25() { return {}; }
 
 PageArt folder26() { return {}; }
 
-PageArt folder31() { return {}; }
-
-PageArt folder32() { return {}; }
-
 PageArt folder33() { return {}; }
 
 }  // namespace coloring
