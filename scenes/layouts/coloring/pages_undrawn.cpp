@@ -17,16 +17,4 @@ PageArt folder25() { return {}; }
 
 PageArt folder26() { return {}; }
 
-PageArt folder27() { return {}; }
-
-PageArt folder28() { return {}; }
-
-PageArt folder29() { return {}; }
-
-PageArt folder30() { return {}; }
-
-PageArt folder31() { return {}; }
-
-PageArt folder32() { return {}; }
-
 }  // namespace coloring
