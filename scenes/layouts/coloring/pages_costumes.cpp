@@ -1,0 +1,230 @@
+// The family dressed up: the cowboy brother, the sister in a yukata, the robot daddy, the dinosaur
+// baby hatching, the superhero brother, a little monster and mommy in Thai dress.
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/layouts/coloring/pages.h"
+
+namespace coloring {
+
+namespace {
+
+using V = eng::Vec2;
+
+constexpr double kPi = 3.14159265358979323846;
+
+V dir(double degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+V unit(V v) { return v * (1 / v.length()); }
+V normal(V v) { return unit({-v.y, v.x}); }
+
+// A limb along the joints, `r0` thick at the first and `r1` at the last, round at its ends and at
+// the outside of every bend.
+Path limb(const std::vector<V>& joints, double r0, double r1) {
+    const int n = int(joints.size());
+    auto radius = [&](int i) { return r0 + (r1 - r0) * i / (n - 1); };
+    auto angleOf = [](V v) { return std::atan2(v.y, v.x) * 180 / kPi; };
+    // Each side as a list of points; the outside of a bend follows an arc, the inside meets in a point.
+    std::vector<V> left, right;
+    for (int i = 0; i < n; ++i) {
+        const double rr = radius(i);
+        if (i == 0 || i == n - 1) {
+            const V nrm = i == 0 ? normal(joints[1] - joints[0]) : normal(joints[i] - joints[i - 1]);
+            left.push_back(joints[i] + nrm * rr);
+            right.push_back(joints[i] - nrm * rr);
+            continue;
+        }
+        const V a = normal(joints[i] - joints[i - 1]), b = normal(joints[i + 1] - joints[i]);
+        const V m = unit(a + b);
+        const V miter = m * (rr / std::max(0.6, m.x * a.x + m.y * a.y));
+        const V in = joints[i] - joints[i - 1], out = joints[i + 1] - joints[i];
+        const bool turnsLeft = in.x * out.y - in.y * out.x > 0;
+        if (turnsLeft) {
+            // The right side is the outside.
+            left.push_back(joints[i] + miter);
+            double from = angleOf(-a), to = angleOf(-b);
+            while (to < from) to += 360;
+            for (const V& p : arc(joints[i], rr, from, to)) right.push_back(p);
+        } else {
+            double from = angleOf(a), to = angleOf(b);
+            while (to > from) to -= 360;
+            for (const V& p : arc(joints[i], rr, from, to)) left.push_back(p);
+            right.push_back(joints[i] - miter);
+        }
+    }
+    Path out;
+    for (const V& p : left) out.push_back(p);
+    const V endDir = joints[n - 1] - joints[n - 2];
+    for (const V& p : arc(joints[n - 1], r1, angleOf(endDir) + 90, angleOf(endDir) - 90)) out.push_back(p);
+    for (int i = int(right.size()) - 1; i >= 0; --i) out.push_back(right[i]);
+    const V startDir = joints[0] - joints[1];
+    for (const V& p : arc(joints[0], r0, angleOf(startDir) + 90, angleOf(startDir) - 90)) out.push_back(p);
+    return out;
+}
+
+// A pupil with its highlight left open: the disc, a cut in to the highlight and round it the other way.
+Path pupil(V centre, double r, V shine, double shineR) {
+    const V toShine = unit(shine - centre);
+    const double a = std::atan2(toShine.y, toShine.x) * 180 / kPi;
+    Path out = arc(centre, r, a, a + 360);
+    for (const V& p : arc(shine, shineR, a, a - 360)) out.push_back(p);
+    return out;
+}
+
+// A round eye looking a little toward `look` (a unit direction), its pupil and highlight marked.
+Region eye(V c, double rx, double ry, V look = {0, 0}) {
+    const double pr = std::min(rx, ry) * 0.62;
+    const V p = c + V{look.x * rx * 0.22, look.y * ry * 0.18 - ry * 0.06};
+    return {ellipse(c, rx, ry), {}, {pupil(p, pr, p + V{pr * 0.38, pr * 0.38}, pr * 0.3)}};
+}
+
+// A smiling mouth `w` wide whose middle dips `depth` below its corners at `corners`' height.
+Path smile(V centre, double w, double depth) {
+    return curve({centre + V{-w / 2, depth * 0.35}, centre + V{-w / 4, -depth * 0.5}, centre + V{0, -depth * 0.62},
+                  centre + V{w / 4, -depth * 0.5}, centre + V{w / 2, depth * 0.35}});
+}
+
+Region mirroredRegion(const Region& r, double aboutX) {
+    Region out{mirrored(r.shape, aboutX), {}, {}};
+    for (const Path& l : r.lines) out.lines.push_back(mirrored(l, aboutX));
+    for (const Path& m : r.marks) out.marks.push_back(mirrored(m, aboutX));
+    return out;
+}
+
+// A hand: a round palm with a thumb standing out toward `thumb` degrees.
+Path hand(V c, double r, double thumb) {
+    std::vector<V> pts;
+    for (int k = 0; k < 10; ++k) {
+        const double a = thumb + 36 * k;
+        const double rr = k == 0 ? r * 1.32 : (k == 1 || k == 9 ? r * 0.96 : r);
+        pts.push_back(c + dir(a) * rr);
+    }
+    return blob(pts);
+}
+
+// Spiky hair: a cap over the crown of a head (centre, rx, ry) whose lower edge is a fringe of
+// points between `fringeY` and `fringeY + depth`.
+Path spikyCap(V head, double rx, double ry, double fringeY, double depth, int spikes, double crown) {
+    std::vector<V> pts;
+    const double sideY = fringeY + depth * 0.2;
+    // Up the head's right side (the picture's left), over the crown's spikes, down the other side.
+    const double start = 180 - std::asin(std::clamp((sideY - head.y) / (ry + 12), -1.0, 1.0)) * 180 / kPi;
+    for (int k = 0; k <= 14; ++k) {
+        const double a = start - (start - (180 - start)) * k / 14.0;
+        const double out = (k % 2 == 1 && k > 1 && k < 13) ? crown : 14;
+        pts.push_back(head + V{std::cos(a * kPi / 180) * (rx + out), std::sin(a * kPi / 180) * (ry + out)});
+    }
+    // The fringe, right to left, its points swept a little to one side.
+    const double x0 = head.x + std::cos(start * kPi / 180) * (rx + 14), x1 = 2 * head.x - x0;
+    for (int k = 0; k <= 2 * spikes; ++k) {
+        const double x = x1 + (x0 - x1) * k / (2 * spikes);
+        const double arch = -std::pow((x - head.x) / (x1 - head.x), 2) * depth * 0.8;
+        if (k % 2 == 1) pts.push_back({x - (x0 - x1) / (2 * spikes) * 0.45, fringeY + arch});
+        else pts.push_back({x, fringeY + depth + arch});
+    }
+    return polygon(pts, 8);
+}
+
+// A cowboy boot with its pointed toe turned to the picture's left, standing at `x` (the shaft's
+// middle) on y = 14; `top` is the shaft's height.
+Region cowboyBoot(double x, double top) {
+    Region boot;
+    boot.shape = polygon({{x - 64, top + 12}, {x - 20, top - 6}, {x + 20, top - 6}, {x + 64, top + 12}, {x + 58, 84},
+                          {x + 62, 30}, {x + 58, 14}, {x + 10, 14}, {x + 4, 26}, {x - 84, 22}, {x - 126, 26}, {x - 138, 46},
+                          {x - 116, 70}, {x - 62, 92}},
+                         12);
+    boot.lines = {curve({{x - 132, 38}, {x - 60, 34}, {x + 8, 30}, {x + 60, 30}}),
+                  // The stitched swirl on the shaft.
+                  curve({{x - 36, top - 40}, {x - 40, top - 90}, {x - 10, top - 120}, {x + 18, top - 96},
+                         {x + 4, top - 70}, {x - 14, top - 80}}),
+                  curve({{x + 30, top - 40}, {x + 36, top - 110}, {x + 22, top - 150}}),
+                  curve({{x - 66, 98}, {x, 100}, {x + 58, 94}})};
+    return boot;
+}
+
+}  // namespace
+
+// The cowboy brother: hat, neckerchief, vest over a checked shirt, jeans and boots, a coiled lasso
+// in one hand and the other on his hip.
+PageArt folder20() {
+    const double W = 640, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+
+    // 1: the jeans.
+    r.push_back({polygon({{cx - 128, 432}, {cx + 128, 432}, {cx + 124, 200}, {cx + 10, 200}, {cx, 318},
+                          {cx - 10, 200}, {cx - 124, 200}},
+                         14),
+                 {curve({{cx + 2, 410}, {cx + 4, 340}, {cx - 14, 324}})},
+                 {}});
+    // 2, 3: the boots.
+    r.push_back(cowboyBoot(cx - 70, 246));
+    r.push_back(mirroredRegion(cowboyBoot(cx - 70, 246), cx));
+    // 4: the lasso arm, the coil hanging from the hand.
+    Region lassoArm{limb({{cx - 112, 570}, {cx - 168, 486}, {cx - 186, 430}}, 40, 34),
+                    {curve({{cx - 222, 436}, {cx - 186, 446}, {cx - 150, 428}})},
+                    {}};
+    for (int k = 0; k < 3; ++k) {
+        const V c{cx - 218 + k * 10.0, 318 - k * 6.0};
+        lassoArm.lines.push_back(loop(ellipse(c, 54 - k * 4.0, 86 - k * 3.0, -10 + k * 9.0)));
+    }
+    lassoArm.lines.push_back(curve({{cx - 206, 232}, {cx - 226, 180}, {cx - 200, 130}, {cx - 232, 84}}));
+    r.push_back(lassoArm);
+    // 5: the arm on his hip.
+    r.push_back({limb({{cx + 112, 570}, {cx + 228, 498}, {cx + 160, 428}}, 40, 34),
+                 {curve({{cx + 196, 462}, {cx + 170, 470}, {cx + 146, 448}})},
+                 {}});
+    // 6: the checked shirt, its buttons down the front.
+    r.push_back({polygon({{cx - 134, 600}, {cx + 134, 600}, {cx + 124, 420}, {cx - 124, 420}}, 40),
+                 {curve({{cx - 40, 520}, {cx + 40, 520}}), curve({{cx - 40, 470}, {cx + 40, 470}})},
+                 {circle({cx, 500}, 6), circle({cx, 452}, 6)}});
+    // 7, 8: the vest.
+    Region vest{polygon({{cx - 138, 596}, {cx - 62, 600}, {cx - 28, 474}, {cx - 40, 436}, {cx - 128, 432}}, 16),
+                {curve({{cx - 112, 506}, {cx - 66, 498}})},
+                {circle({cx - 44, 470}, 6)}};
+    r.push_back(vest);
+    r.push_back(mirroredRegion(vest, cx));
+    // A sheriff's star on it.
+    std::vector<V> star;
+    for (int k = 0; k < 10; ++k) star.push_back(V{cx + 88, 528} + dir(90 + 36 * k) * (k % 2 ? 11 : 26));
+    r.back().lines.push_back(loop(polygon(star, 3)));
+    // 9: the belt and its buckle.
+    r.push_back({roundRect({cx, 426}, 266, 40, 10), {loop(roundRect({cx, 426}, 60, 44, 10)), curve({{cx - 14, 426}, {cx + 14, 426}})},
+                 {}});
+    // 10, 11: the hands.
+    r.push_back({hand({cx - 192, 404}, 36, 20), {curve({{cx - 212, 408}, {cx - 190, 418}, {cx - 172, 410}})}, {}});
+    r.push_back({hand({cx + 140, 424}, 34, 120), {curve({{cx + 124, 410}, {cx + 140, 402}, {cx + 156, 410}})}, {}});
+    // 12: the neckerchief.
+    r.push_back({polygon({{cx - 84, 574}, {cx + 84, 574}, {cx + 4, 482}}, 16), {curve({{cx - 20, 540}, {cx + 2, 510}, {cx + 22, 540}})}, {}});
+    // 13: the ears, behind the head.
+    const V head{cx, 690};
+    r.push_back({roundRect({cx, 672}, 344, 84, 42),
+                 {arc({cx - 160, 672}, 18, 110, 250), arc({cx + 160, 672}, 18, -70, 70)},
+                 {}});
+    // 14: the face, with its nose, smile and freckles.
+    Region face{ellipse(head, 150, 140), {arc({cx, 636}, 14, 200, 340), smile({cx, 598}, 92, 30)}, {}};
+    for (double s : {-1.0, 1.0})
+        for (const V d : {V{-14, 6}, V{10, 10}, V{0, -10}}) face.marks.push_back(circle({cx + s * 96 + d.x, 614 + d.y}, 5));
+    r.push_back(face);
+    // 15, 16: the eyes.
+    r.push_back(eye({cx - 56, 668}, 33, 39, {0.3, 0}));
+    r.push_back(eye({cx + 56, 668}, 33, 39, {-0.3, 0}));
+    // 17: the spiky fringe under the hat.
+    r.push_back({spikyCap(head, 150, 140, 722, 34, 5, 14), {}, {}});
+    // 18: the hat's crown with its band, the crease on top.
+    r.push_back({polygon({{cx - 124, 796}, {cx - 132, 930}, {cx - 60, 972}, {cx, 946}, {cx + 60, 972}, {cx + 132, 930},
+                          {cx + 124, 796}},
+                         30),
+                 {curve({{cx - 128, 856}, {cx, 850}, {cx + 128, 856}}), curve({{cx - 130, 886}, {cx, 880}, {cx + 130, 886}}),
+                  curve({{cx - 50, 948}, {cx, 926}, {cx + 50, 948}})},
+                 {}});
+    // 19: the brim, curling up at both ends.
+    r.push_back({blob({{cx - 246, 884}, {cx - 200, 830}, {cx, 810}, {cx + 200, 830}, {cx + 246, 884}, {cx + 262, 866},
+                       {cx + 210, 800}, {cx, 772}, {cx - 210, 800}, {cx - 262, 866}},
+                      0.8),
+                 {},
+                 {}});
+    return art;
+}
+
+}  // namespace coloring
