@@ -141,6 +141,73 @@ Region cowboyBoot(double x, double top) {
     return boot;
 }
 
+// A bow tied at `c`: two rounded wings and the knot between them, turned by `degrees`.
+Region bow(V c, double w, double h, double degrees) {
+    const double k = w * 0.1;
+    Region out{polygon({{c.x - k, c.y + k}, {c.x - w * 0.45, c.y + h * 0.55}, {c.x - w * 0.5, c.y - h * 0.45}, {c.x - k, c.y - k},
+                        {c.x + k, c.y - k}, {c.x + w * 0.5, c.y - h * 0.45}, {c.x + w * 0.45, c.y + h * 0.55}, {c.x + k, c.y + k}},
+                       w * 0.08),
+               {curve({{c.x - k, c.y + k}, {c.x - k * 1.3, c.y}, {c.x - k, c.y - k}}),
+                curve({{c.x + k, c.y + k}, {c.x + k * 1.3, c.y}, {c.x + k, c.y - k}})},
+               {}};
+    out.shape = turned(out.shape, c, degrees);
+    for (Path& l : out.lines) l = turned(l, c, degrees);
+    return out;
+}
+
+// A little five-petalled flower outline, for patterns.
+Path flowerLine(V c, double r, double degrees = 0) {
+    std::vector<V> pts;
+    for (int k = 0; k < 5; ++k) {
+        const double a = degrees + 90 + 72 * k;
+        pts.push_back(c + dir(a - 36) * (r * 0.36));
+        pts.push_back(c + dir(a - 22) * (r * 0.86));
+        pts.push_back(c + dir(a) * r);
+        pts.push_back(c + dir(a + 22) * (r * 0.86));
+    }
+    return loop(blob(pts));
+}
+
+// The points of the ellipse (centre, rx, ry) from `from` to `to` degrees, anticlockwise from +x.
+std::vector<V> ellipseArc(V c, double rx, double ry, double from, double to, int steps = 48) {
+    std::vector<V> out;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (from + (to - from) * i / steps) * kPi / 180;
+        out.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+    }
+    return out;
+}
+
+Path joined(std::vector<Path> parts) {
+    Path out;
+    for (const Path& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// The whole drawing grown by `k` about `about` (the line width stays).
+void grow(PageArt& art, double k, V about) {
+    auto g = [&](Path& p) {
+        for (V& q : p) q = about + (q - about) * k;
+    };
+    for (Region& r : art.regions) {
+        g(r.shape);
+        for (Path& l : r.lines) g(l);
+        for (Path& m : r.marks) g(m);
+    }
+    for (Path& l : art.lines) g(l);
+}
+
+// Eyelashes: two short strokes off the outer top of an eye; `side` -1 for the picture's left eye.
+std::vector<Path> lashes(V eye, double rx, double ry, double side) {
+    std::vector<Path> out;
+    for (double a : {30.0, 55.0}) {
+        const double t = side < 0 ? 180 - a : a;
+        const V p = eye + V{std::cos(t * kPi / 180) * rx, std::sin(t * kPi / 180) * ry};
+        out.push_back(curve({p, p + dir(t) * 16}));
+    }
+    return out;
+}
+
 }  // namespace
 
 // The cowboy brother: hat, neckerchief, vest over a checked shirt, jeans and boots, a coiled lasso
@@ -224,6 +291,117 @@ PageArt folder20() {
                       0.8),
                  {},
                  {}});
+    return art;
+}
+
+// The sister in a summer yukata with flowers, its collar crossed left over right, a red obi tied in a
+// bow, a round uchiwa fan with a goldfish, a drawstring bag and geta.
+PageArt folder21() {
+    const double W = 840, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+    const V head{cx, 716};
+    const double hx = 142, hy = 134;
+
+    // 1, 2: the pigtails.
+    Region pigtail{blob({{cx - 126, 784}, {cx - 196, 802}, {cx - 252, 752}, {cx - 268, 670}, {cx - 250, 600}, {cx - 218, 570},
+                         {cx - 206, 630}, {cx - 176, 700}, {cx - 128, 726}}),
+                   {curve({{cx - 196, 770}, {cx - 226, 710}, {cx - 226, 630}}), curve({{cx - 160, 750}, {cx - 190, 710}})},
+                   {}};
+    r.push_back(pigtail);
+    r.push_back(mirroredRegion(pigtail, cx));
+    // 3, 4: the geta, 5, 6: the feet on them, the thongs between the toes.
+    Region geta{polygon({{cx - 114, 66}, {cx - 12, 66}, {cx - 12, 44}, {cx - 22, 44}, {cx - 22, 14}, {cx - 104, 14},
+                         {cx - 104, 44}, {cx - 114, 44}},
+                        8),
+                {curve({{cx - 108, 44}, {cx - 18, 44}})},
+                {}};
+    r.push_back(geta);
+    r.push_back(mirroredRegion(geta, cx));
+    Region foot{blob({{cx - 106, 70}, {cx - 20, 70}, {cx - 22, 116}, {cx - 62, 140}, {cx - 102, 116}}),
+                {curve({{cx - 96, 128}, {cx - 72, 84}, {cx - 62, 112}}), curve({{cx - 62, 112}, {cx - 52, 84}, {cx - 26, 126}}),
+                 curve({{cx - 84, 74}, {cx - 86, 86}}), curve({{cx - 64, 74}, {cx - 64, 88}}), curve({{cx - 42, 74}, {cx - 40, 86}})},
+                {}};
+    r.push_back(foot);
+    r.push_back(mirroredRegion(foot, cx));
+    // 7, 8: the wide sleeves hanging from her arms, the cuff open where the hand comes out.
+    Region sleeve{polygon({{cx - 118, 608}, {cx - 236, 566}, {cx - 262, 372}, {cx - 150, 352}, {cx - 124, 420}}, 44),
+                  {flowerLine({cx - 214, 500}, 24, 10), flowerLine({cx - 176, 420}, 18, -20)},
+                  {}};
+    r.push_back(sleeve);
+    r.push_back(mirroredRegion(sleeve, cx));
+    r.back().lines = {flowerLine({cx + 210, 520}, 24, -8), flowerLine({cx + 232, 420}, 18, 30)};
+    // 9: the yukata, its front edge falling from the obi to the hem.
+    r.push_back({polygon({{cx - 130, 612}, {cx + 130, 612}, {cx + 118, 118}, {cx - 118, 118}}, 28),
+                 {curve({{cx - 36, 400}, {cx - 44, 250}, {cx - 54, 120}}), flowerLine({cx + 66, 250}, 26, 15),
+                  flowerLine({cx - 86, 206}, 26, -10), flowerLine({cx + 40, 158}, 20, 30), flowerLine({cx - 82, 344}, 20, 20),
+                  flowerLine({cx + 84, 546}, 22, 5), flowerLine({cx - 94, 560}, 18, -15)},
+                 {}});
+    // 10: the obi, its cord knotted at the front.
+    r.push_back({roundRect({cx, 440}, 264, 96, 10),
+                 {curve({{cx - 132, 448}, {cx, 444}, {cx + 132, 448}}), curve({{cx - 132, 432}, {cx, 428}, {cx + 132, 432}})},
+                 {ellipse({cx - 30, 438}, 14, 11)}});
+    // 11: the obi's bow at her side, its two ends hanging from the knot.
+    {
+        const V k{cx + 96, 444};
+        Region b{polygon({{k.x - 14, k.y + 14}, {k.x - 70, k.y + 56}, {k.x - 78, k.y - 40}, {k.x - 16, k.y - 16},
+                          {k.x - 40, k.y - 120}, {k.x - 16, k.y - 104}, {k.x - 2, k.y - 126}, {k.x + 4, k.y - 18},
+                          {k.x + 10, k.y - 16}, {k.x + 44, k.y - 110}, {k.x + 56, k.y - 86}, {k.x + 74, k.y - 96},
+                          {k.x + 20, k.y - 10}, {k.x + 78, k.y - 36}, {k.x + 72, k.y + 58}, {k.x + 14, k.y + 14}},
+                         6),
+                 {loop(roundRect(k, 30, 34, 8)), curve({{k.x - 60, k.y + 30}, {k.x - 36, k.y + 8}}),
+                  curve({{k.x + 60, k.y + 32}, {k.x + 36, k.y + 8}})},
+                 {}};
+        r.push_back(b);
+    }
+    // 12: the face and the neck the collar opens on.
+    Path face = joined({ellipseArc(head, hx, hy, -74, 254, 96),
+                        {{cx - 40, 596}, {cx - 6, 548}, {cx + 34, 596}}});
+    r.push_back({face, {arc({cx, 662}, 12, 200, 340), smile({cx, 626}, 80, 26)}, {}});
+    // 13: the collar, her left side crossed over her right: a "y" under the chin.
+    r.push_back({polygon({{cx + 20, 612}, {cx + 60, 612}, {cx - 22, 486}, {cx - 62, 486}, {cx - 28, 534}, {cx - 64, 612},
+                          {cx - 26, 612}, {cx - 9, 564}},
+                         4),
+                 {curve({{cx - 9, 564}, {cx - 28, 534}})},
+                 {}});
+    // 14: the drawstring bag, 15: the hand holding it by its cords.
+    r.push_back({blob({{cx + 150, 312}, {cx + 176, 270}, {cx + 234, 252}, {cx + 292, 270}, {cx + 314, 320},
+                       {cx + 290, 356}, {cx + 300, 392}, {cx + 250, 370}, {cx + 222, 392}, {cx + 194, 370}, {cx + 160, 380},
+                       {cx + 174, 348}}),
+                 {curve({{cx + 172, 352}, {cx + 232, 340}, {cx + 292, 354}}), curve({{cx + 200, 350}, {cx + 196, 300}}),
+                  curve({{cx + 262, 350}, {cx + 270, 300}}), curve({{cx + 222, 372}, {cx + 218, 418}}),
+                  curve({{cx + 250, 368}, {cx + 226, 418}}), flowerLine({cx + 232, 300}, 22)},
+                 {}});
+    r.push_back({hand({cx + 214, 432}, 30, 160), {}, {}});
+    // 16: the fan's bamboo handle, 17: the round fan with a goldfish, 18: the hand holding it.
+    r.push_back({limb({{cx - 184, 416}, {cx - 244, 516}}, 12, 12), {}, {}});
+    const V fan{cx - 270, 584};
+    r.push_back({blob({fan + V{0, 92}, fan + V{70, 74}, fan + V{96, 4}, fan + V{62, -58}, fan + V{10, -72}, fan + V{-10, -72},
+                       fan + V{-62, -58}, fan + V{-96, 4}, fan + V{-70, 74}}),
+                 {loop(ellipse(fan + V{6, 8}, 34, 20, -12)),
+                  curve({fan + V{-26, 2}, fan + V{-52, 28}, fan + V{-44, 2}, fan + V{-56, -24}, fan + V{-26, 2}}),
+                  curve({fan + V{40, 22}, fan + V{46, 4}})},
+                 {circle(fan + V{24, 16}, 5)}});
+    r.push_back({hand({cx - 188, 420}, 30, 30), {curve({{cx - 202, 432}, {cx - 184, 444}, {cx - 166, 432}})}, {}});
+    // 19: the hair, its fringe cut straight.
+    Path hair = joined({ellipseArc(head, hx + 14, hy + 14, 198, -18, 60),
+                        curve({{cx + 142, 700}, {cx + 118, 754}, {cx + 60, 766}, {cx, 754}, {cx - 60, 766}, {cx - 118, 754},
+                               {cx - 142, 700}})});
+    r.push_back({hair, {curve({{cx - 70, 846}, {cx - 30, 862}, {cx + 10, 866}})}, {}});
+    // 20, 21: the eyes with their lashes; 22, 23: the cheeks.
+    for (double s : {-1.0, 1.0}) {
+        const V c{cx + s * 54, 694};
+        Region e = eye(c, 31, 37, {-s * 0.3, 0});
+        e.lines = lashes(c, 31, 37, s);
+        r.push_back(e);
+    }
+    r.push_back({ellipse({cx - 96, 644}, 24, 15), {}, {}});
+    r.push_back({ellipse({cx + 96, 644}, 24, 15), {}, {}});
+    // 24, 25: the bows on her pigtails.
+    r.push_back(bow({cx - 150, 800}, 110, 72, 16));
+    r.push_back(bow({cx + 150, 800}, 110, 72, -16));
+    grow(art, 1.1, {cx, 0});
     return art;
 }
 
