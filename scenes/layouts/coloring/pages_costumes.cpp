@@ -208,6 +208,28 @@ std::vector<Path> lashes(V eye, double rx, double ry, double side) {
     return out;
 }
 
+// A heart about `c`, `w` wide.
+Path heart(V c, double w) {
+    Path out;
+    for (int i = 0; i < 96; ++i) {
+        const double t = 2 * kPi * i / 96;
+        const double x = 16 * std::pow(std::sin(t), 3);
+        const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        out.push_back(c + V{x, y + 2} * (w / 34));
+    }
+    return out;
+}
+
+// A robot's pincer at `wrist`, opening toward `degrees`.
+Path pincer(V wrist, double size, double degrees) {
+    std::vector<V> local = {{-8, 0},   {4, 26},    {34, 40},   {66, 38},  {92, 16},   {72, 12},  {52, 18},  {38, 10},
+                            {34, 0},   {38, -10},  {52, -18},  {72, -12}, {92, -16},  {66, -38}, {34, -40}, {4, -26}};
+    std::vector<V> pts;
+    const V d = dir(degrees), n{-d.y, d.x};
+    for (const V& q : local) pts.push_back(wrist + (d * q.x + n * q.y) * (size / 80));
+    return polygon(pts, size * 0.06);
+}
+
 }  // namespace
 
 // The cowboy brother: hat, neckerchief, vest over a checked shirt, jeans and boots, a coiled lasso
@@ -402,6 +424,85 @@ PageArt folder21() {
     r.push_back(bow({cx - 150, 800}, 110, 72, 16));
     r.push_back(bow({cx + 150, 800}, 110, 72, -16));
     grow(art, 1.1, {cx, 0});
+    return art;
+}
+
+// Daddy as a robot: a screen face with his moustache, ears and an antenna, a bow tie, a heart on
+// his chest, bendy arms with pincers (one waving) and bellows legs on round feet.
+PageArt folder22() {
+    const double W = 780, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+
+    // 1: the bellows legs, joined under the body.
+    Region legs{polygon({{cx - 130, 64}, {cx - 130, 380}, {cx + 130, 380}, {cx + 130, 64}, {cx + 62, 64}, {cx + 62, 340},
+                         {cx - 62, 340}, {cx - 62, 64}},
+                        10),
+                {},
+                {}};
+    for (double y = 110; y < 340; y += 38)
+        for (double s : {-1.0, 1.0})
+            legs.lines.push_back(curve({{cx + s * 128, y}, {cx + s * 96, y - 8}, {cx + s * 64, y}}));
+    r.push_back(legs);
+    // 2, 3: the round feet.
+    for (double s : {-1.0, 1.0}) {
+        const double x = cx + s * 100;
+        r.push_back({polygon(joined({{{x - 96, 14}, {x + 96, 14}}, ellipseArc({x, 34}, 96, 74, 0, 180, 40)}), 10),
+                     {curve({{x - 94, 36}, {x + 94, 36}}), curve({{x - 40, 84}, {x - 20, 96}})},
+                     {}});
+    }
+    // 4: the arms, one bendy tube from pincer to pincer behind the body; one arm waves.
+    const V wristL{cx - 292, 300}, elbowL{cx - 262, 450}, shoulderL{cx - 160, 590};
+    const V shoulderR{cx + 160, 590}, elbowR{cx + 286, 590}, wristR{cx + 300, 742};
+    Region arms{limb({wristL, elbowL, shoulderL, shoulderR, elbowR, wristR}, 30, 30), {}, {}};
+    auto ribs = [&](V a, V b) {
+        const V n = normal(b - a);
+        for (double t = 0.2; t < 0.95; t += 0.2) {
+            const V p = a + (b - a) * t;
+            arms.lines.push_back(curve({p + n * 28, p - (b - a) * (0.03) + n * 0, p - n * 28}));
+        }
+    };
+    ribs(wristL, elbowL);
+    ribs(elbowL, shoulderL);
+    ribs(shoulderR + V{12, 0}, elbowR);
+    ribs(elbowR, wristR);
+    r.push_back(arms);
+    // 5, 6: the pincers.
+    r.push_back({pincer(wristL + V{-4, -20}, 96, -96), {}, {circle(wristL, 8)}});
+    r.push_back({pincer(wristR + V{2, 20}, 96, 84), {}, {circle(wristR, 8)}});
+    // 7: the body with its panel and buttons, 8: the heart on it.
+    Region body{roundRect({cx, 496}, 372, 336, 54),
+                {curve({{cx - 184, 376}, {cx + 184, 376}}), loop(roundRect({cx, 520}, 260, 180, 30)),
+                 loop(circle({cx + 84, 570}, 20)), loop(circle({cx + 84, 520}, 20)), loop(circle({cx + 84, 470}, 20))},
+                {circle({cx - 160, 632}, 7), circle({cx + 160, 632}, 7)}};
+    r.push_back(body);
+    r.push_back({heart({cx - 36, 516}, 110), {}, {}});
+    // 9: the ears and the antenna, behind the head.
+    Path ears = joined({{{cx - 198, 762}, {cx + 198, 762}, {cx + 198, 838}, {cx + 10, 838}, {cx + 10, 952}},
+                        ellipseArc({cx, 972}, 24, 24, -62, 242, 40),
+                        {{cx - 10, 952}, {cx - 10, 838}, {cx - 198, 838}}});
+    r.push_back({polygon(ears, 12), {loop(circle({cx - 186, 800}, 12)), loop(circle({cx + 186, 800}, 12))}, {}});
+    // 10: the head, 11: its screen, the moustache and smile on it.
+    r.push_back({roundRect({cx, 786}, 340, 276, 52), {}, {circle({cx - 146, 902}, 7), circle({cx + 146, 902}, 7)}});
+    r.push_back({roundRect({cx, 790}, 276, 206, 40),
+                 {loop(blob({{cx, 760}, {cx + 34, 772}, {cx + 70, 764}, {cx + 96, 772}, {cx + 108, 792}, {cx + 114, 764},
+                             {cx + 90, 740}, {cx + 50, 732}, {cx + 16, 738}, {cx, 744}, {cx - 16, 738}, {cx - 50, 732},
+                             {cx - 90, 740}, {cx - 114, 764}, {cx - 108, 792}, {cx - 96, 772}, {cx - 70, 764}, {cx - 34, 772}},
+                            0.9)),
+                  smile({cx, 712}, 84, 20), curve({{cx - 110, 870}, {cx - 80, 878}})},
+                 {}});
+    // 12, 13: the eyes, each in its ring.
+    for (double s : {-1.0, 1.0}) {
+        Region e = eye({cx + s * 66, 826}, 42, 42, {-s * 0.4, 0});
+        e.lines.push_back(loop(circle({cx + s * 66, 826}, 31)));
+        e.marks.clear();
+        const V p{cx + s * 66 - s * 6, 822};
+        e.marks.push_back(pupil(p, 19, p + V{7, 7}, 6));
+        r.push_back(e);
+    }
+    // 14: the bow tie.
+    r.push_back(bow({cx, 650}, 150, 84, 0));
     return art;
 }
 
