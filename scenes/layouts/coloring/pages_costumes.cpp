@@ -230,6 +230,42 @@ Path pincer(V wrist, double size, double degrees) {
     return polygon(pts, size * 0.06);
 }
 
+// A tapering tail along the smooth line through `through`, `r0` thick at its root and `r1` at its
+// tip, with `spikes` round plates standing up along one side (`side` 1: its left, going from root to
+// tip; -1: its right).
+Path spikedTail(const std::vector<V>& through, double r0, double r1, int spikes, double spikeH, double side) {
+    const Path mid = curve(through);
+    const int n = int(mid.size());
+    std::vector<V> left, right;
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / (n - 1);
+        const V d = i + 1 < n ? mid[i + 1] - mid[i] : mid[i] - mid[i - 1];
+        const V nrm = normal(d);
+        const double rr = r0 + (r1 - r0) * t;
+        // Plates between 20 % and 90 % of the way, each a pointed arch.
+        double up = 0;
+        const double u = (t - 0.2) / 0.7 * spikes;
+        if (u > 0 && u < spikes) up = spikeH * std::pow(1 - std::abs(2 * (u - std::floor(u)) - 1), 0.8) * (1 - 0.45 * t);
+        left.push_back(mid[i] + nrm * (rr + (side > 0 ? up : 0)));
+        right.push_back(mid[i] - nrm * (rr + (side < 0 ? up : 0)));
+    }
+    Path out = left;
+    const V endDir = mid[n - 1] - mid[n - 2];
+    const double a = std::atan2(endDir.y, endDir.x) * 180 / kPi;
+    const Path cap = arc(mid[n - 1], r1, a + 90, a - 90);
+    out.insert(out.end(), cap.begin() + 1, cap.end() - 1);
+    for (int i = n - 1; i >= 0; --i) out.push_back(right[i]);
+    return out;
+}
+
+// A little three-fingered hand holding on at `c`, its fingers pointing down.
+Path clawHand(V c, double w) {
+    return blob({c + V{-w * 0.5, w * 0.1}, c + V{-w * 0.36, w * 0.5}, c + V{0, w * 0.62}, c + V{w * 0.36, w * 0.5},
+                 c + V{w * 0.5, w * 0.1}, c + V{w * 0.4, -w * 0.34}, c + V{w * 0.22, -w * 0.14}, c + V{w * 0.02, -w * 0.4},
+                 c + V{-w * 0.16, -w * 0.16}, c + V{-w * 0.38, -w * 0.36}},
+                0.9);
+}
+
 }  // namespace
 
 // The cowboy brother: hat, neckerchief, vest over a checked shirt, jeans and boots, a coiled lasso
@@ -503,6 +539,60 @@ PageArt folder22() {
     }
     // 14: the bow tie.
     r.push_back(bow({cx, 650}, 150, 84, 0));
+    return art;
+}
+
+// The dinosaur baby hatching: a round head with the baby's curl, a big snout, his hands on the
+// rim of the spotted shell and his spiky tail hanging over it.
+PageArt folder23() {
+    const double W = 920, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+    const V egg{cx, 334};
+    const double ex = 300, ey = 318;
+
+    // 1: the tail, curling up from behind the shell.
+    r.push_back({spikedTail({{cx + 140, 360}, {cx + 240, 480}, {cx + 340, 560}, {cx + 410, 596}}, 66, 26, 3, 60, 1),
+                 {},
+                 {}});
+    // 2: the body, rising from the shell; 3: its belly.
+    r.push_back({blob({{cx - 190, 330}, {cx - 214, 470}, {cx - 160, 566}, {cx, 600}, {cx + 160, 566}, {cx + 214, 470},
+                       {cx + 190, 330}}),
+                 {},
+                 {}});
+    r.push_back({ellipse({cx, 470}, 128, 96),
+                 {curve({{cx - 100, 500}, {cx, 512}, {cx + 100, 500}}), curve({{cx - 120, 452}, {cx, 466}, {cx + 120, 452}})},
+                 {}});
+    // 4: the shell, its broken rim zigzagging across; 5, 6, 7: its spots.
+    const double rimY = 410;
+    std::vector<V> shell = ellipseArc(egg, ex, ey, 180 - 14.5, 360 + 14.5, 72);
+    const int teeth = 9;
+    const double x0 = shell.back().x, x1 = shell.front().x;
+    for (int k = 1; k < 2 * teeth; ++k) {
+        const double x = x0 + (x1 - x0) * k / (2 * teeth);
+        shell.push_back({x, k % 2 ? rimY + 40 - (k % 4 == 1 ? 8 : 0) : rimY - 6});
+    }
+    r.push_back({polygon(shell, 6), {curve({{cx - 250, 230}, {cx - 230, 150}, {cx - 170, 90}})}, {}});
+    r.push_back({ellipse({cx - 150, 250}, 54, 40, -15), {}, {}});
+    r.push_back({ellipse({cx + 40, 120}, 62, 44, 8), {}, {}});
+    r.push_back({ellipse({cx + 176, 270}, 46, 36, 20), {}, {}});
+    // 8, 9: the hands on the rim.
+    r.push_back({clawHand({cx - 206, 410}, 92), {}, {}});
+    r.push_back({clawHand({cx + 150, 414}, 92), {}, {}});
+    // 10: the baby's curl, 11: the head.
+    std::vector<V> curl = {{cx - 6, 880}, {cx - 14, 930}};
+    for (int k = 1; k <= 9; ++k) curl.push_back(V{cx + 18, 942} + dir(180 - 30.0 * k) * (32 - k * 1.2));
+    r.push_back({limb(curl, 15, 10), {}, {}});
+    const V head{cx, 712};
+    r.push_back({ellipse(head, 236, 192), {}, {}});
+    // 12: the snout with its nostrils and smile.
+    r.push_back({ellipse({cx, 620}, 150, 86), {smile({cx, 600}, 150, 30)}, {ellipse({cx - 34, 656}, 9, 7), ellipse({cx + 34, 656}, 9, 7)}});
+    // 13, 14: the eyes; 15, 16: the cheeks.
+    r.push_back(eye({cx - 104, 772}, 46, 52, {0.3, 0}));
+    r.push_back(eye({cx + 104, 772}, 46, 52, {-0.3, 0}));
+    r.push_back({ellipse({cx - 184, 676}, 30, 18), {}, {}});
+    r.push_back({ellipse({cx + 184, 676}, 30, 18), {}, {}});
     return art;
 }
 
