@@ -266,6 +266,30 @@ Path clawHand(V c, double w) {
                 0.9);
 }
 
+// A head (centre, rx, ry) with an ear standing out on each side at height `earY`.
+Path headWithEars(V c, double rx, double ry, double earY, double earR, double earOut) {
+    Path out;
+    for (int i = 0; i < 160; ++i) {
+        const double a = 2 * kPi * i / 160;
+        V p{c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
+        const double k = (p.y - earY) / earR;
+        if (k > -1 && k < 1 && std::abs(std::cos(a)) > 0.5) p.x += (std::cos(a) > 0 ? 1 : -1) * earOut * std::sqrt(1 - k * k);
+        out.push_back(p);
+    }
+    return out;
+}
+
+// A fist at `c`, `r` across, its knuckles toward `degrees`.
+Region fist(V c, double r, double degrees) {
+    Region out{roundRect(c, r * 2, r * 1.8, r * 0.7), {}, {}};
+    for (double y : {-0.3, 0.25})
+        out.lines.push_back(curve({c + V{r * 0.35, r * y}, c + V{r * 0.9, r * y}}));
+    out.lines.push_back(curve({c + V{-r * 0.6, -r * 0.55}, c + V{r * 0.1, -r * 0.7}, c + V{r * 0.35, -r * 0.3}}));
+    out.shape = turned(out.shape, c, 90 - degrees);
+    for (Path& l : out.lines) l = turned(l, c, 90 - degrees);
+    return out;
+}
+
 }  // namespace
 
 // The cowboy brother: hat, neckerchief, vest over a checked shirt, jeans and boots, a coiled lasso
@@ -593,6 +617,70 @@ PageArt folder23() {
     r.push_back(eye({cx + 104, 772}, 46, 52, {-0.3, 0}));
     r.push_back({ellipse({cx - 184, 676}, 30, 18), {}, {}});
     r.push_back({ellipse({cx + 184, 676}, 30, 18), {}, {}});
+    return art;
+}
+
+// The brother as a superhero: a cape flying behind him, a lightning bolt on his chest, a belt and
+// boots, one fist raised and the other on his hip.
+PageArt folder24() {
+    const double W = 800, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+    const V head{cx, 726};
+
+    // 1: the cape, flying out to one side behind him.
+    r.push_back({blob({{cx - 110, 640}, {cx - 190, 560}, {cx - 286, 400}, {cx - 352, 230}, {cx - 336, 110}, {cx - 270, 150},
+                       {cx - 200, 96}, {cx - 110, 140}, {cx, 100}, {cx + 110, 130}, {cx + 196, 110}, {cx + 180, 300},
+                       {cx + 150, 500}, {cx + 110, 640}},
+                      0.9),
+                 {curve({{cx - 170, 520}, {cx - 250, 330}, {cx - 270, 170}}), curve({{cx - 200, 340}, {cx - 200, 150}}),
+                  curve({{cx + 150, 300}, {cx + 160, 140}})},
+                 {}});
+    // 2: the arm on his hip, 3: the arm raised.
+    r.push_back({limb({{cx - 100, 574}, {cx - 236, 500}, {cx - 160, 432}}, 40, 34), {}, {}});
+    r.push_back({limb({{cx + 100, 580}, {cx + 204, 690}, {cx + 240, 826}}, 40, 34), {}, {}});
+    // 4: the suit, with his legs apart.
+    r.push_back({polygon({{cx - 132, 612}, {cx + 132, 612}, {cx + 118, 420}, {cx + 184, 170}, {cx + 70, 160}, {cx, 320},
+                          {cx - 70, 160}, {cx - 184, 170}, {cx - 118, 420}},
+                         22),
+                 {curve({{cx - 110, 600}, {cx - 100, 560}}), curve({{cx + 110, 600}, {cx + 100, 560}})},
+                 {}});
+    // 5, 6: the boots.
+    Region boot{polygon({{cx - 192, 232}, {cx - 130, 206}, {cx - 68, 232}, {cx - 66, 60}, {cx - 60, 14}, {cx - 226, 14},
+                         {cx - 232, 44}, {cx - 186, 70}},
+                        12),
+                {curve({{cx - 228, 32}, {cx - 62, 32}}), curve({{cx - 190, 196}, {cx - 130, 172}, {cx - 68, 196}})},
+                {}};
+    r.push_back(boot);
+    r.push_back(mirroredRegion(boot, cx));
+    // 7: the belt.
+    r.push_back({roundRect({cx, 424}, 254, 38, 10), {loop(roundRect({cx, 424}, 46, 38, 8))}, {}});
+    // 8, 9: the fists.
+    r.push_back(fist({cx - 140, 430}, 34, 200));
+    r.push_back(fist({cx + 246, 860}, 40, 80));
+    // 10: the round badge on his chest, 11: its lightning bolt.
+    r.push_back({circle({cx, 512}, 62), {}, {}});
+    r.push_back({polygon({{cx + 10, 566}, {cx - 34, 504}, {cx - 4, 504}, {cx - 20, 456}, {cx + 34, 524}, {cx + 4, 524}, {cx + 26, 566}}, 4),
+                 {},
+                 {}});
+    // 12: the face with its ears, freckles and a brave smile.
+    Region face{headWithEars(head, 142, 134, 712, 44, 30),
+                {arc({cx, 672}, 13, 200, 340), smile({cx, 634}, 96, 32), arc({cx - 160, 712}, 16, 110, 250),
+                 arc({cx + 160, 712}, 16, -70, 70), curve({{cx - 88, 770}, {cx - 54, 782}, {cx - 24, 772}}),
+                 curve({{cx + 88, 770}, {cx + 54, 782}, {cx + 24, 772}})},
+                {}};
+    for (double s : {-1.0, 1.0}) {
+        const V c{cx + s * 54, 716};
+        face.lines.push_back(loop(ellipse(c, 30, 34)));
+        const V p = c + V{-s * 8, -4};
+        face.marks.push_back(pupil(p, 19, p + V{7, 7}, 6));
+        for (const V d : {V{-14, 6}, V{10, 10}, V{0, -10}}) face.marks.push_back(circle({cx + s * 98 + d.x, 652 + d.y}, 5));
+    }
+    r.push_back(face);
+    // 13: his spiky hair.
+    r.push_back({spikyCap(head, 142, 134, 792, 30, 5, 40), {}, {}});
+    grow(art, 1.06, {cx, 0});
     return art;
 }
 
