@@ -290,6 +290,26 @@ Region fist(V c, double r, double degrees) {
     return out;
 }
 
+// The baby's curl: a little stalk from `base` that rolls up round `centre`, `r` wide.
+Path babyCurl(V base, V centre, double r, double thick) {
+    std::vector<V> pts;
+    for (const V& p : curve({base, (base + centre + V{-r, 0}) * 0.5 + V{-r * 0.15, 0}, centre + V{-r, 0}})) pts.push_back(p);
+    for (int k = 1; k <= 20; ++k) pts.push_back(centre + dir(180 - 13.5 * k) * (r - k * r * 0.018));
+    return limb(pts, thick, thick * 0.66);
+}
+
+// A furry outline round the ellipse (centre, rx, ry): `tufts` soft bumps with little dips between.
+Path furry(V c, double rx, double ry, int tufts, double depth) {
+    Path out;
+    const int steps = tufts * 10;
+    for (int i = 0; i < steps; ++i) {
+        const double t = 2 * kPi * i / steps;
+        const double k = 1 + depth / std::max(rx, ry) * (std::abs(std::sin(t * tufts / 2)) - 0.5);
+        out.push_back({c.x + rx * k * std::cos(t), c.y + ry * k * std::sin(t)});
+    }
+    return out;
+}
+
 }  // namespace
 
 // The cowboy brother: hat, neckerchief, vest over a checked shirt, jeans and boots, a coiled lasso
@@ -605,9 +625,7 @@ PageArt folder23() {
     r.push_back({clawHand({cx - 206, 410}, 92), {}, {}});
     r.push_back({clawHand({cx + 150, 414}, 92), {}, {}});
     // 10: the baby's curl, 11: the head.
-    std::vector<V> curl = {{cx - 6, 880}, {cx - 14, 930}};
-    for (int k = 1; k <= 9; ++k) curl.push_back(V{cx + 18, 942} + dir(180 - 30.0 * k) * (32 - k * 1.2));
-    r.push_back({limb(curl, 15, 10), {}, {}});
+    r.push_back({babyCurl({cx - 6, 880}, {cx + 18, 942}, 32, 15), {}, {}});
     const V head{cx, 712};
     r.push_back({ellipse(head, 236, 192), {}, {}});
     // 12: the snout with its nostrils and smile.
@@ -681,6 +699,60 @@ PageArt folder24() {
     // 13: his spiky hair.
     r.push_back({spikyCap(head, 142, 134, 792, 30, 5, 40), {}, {}});
     grow(art, 1.06, {cx, 0});
+    return art;
+}
+
+// A little monster, the baby of the monster family: one big eye, a curl and two horns on his furry
+// head, a soft belly, a pacifier, little arms waving and round clawed feet.
+PageArt folder25() {
+    const double W = 800, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+
+    // 1: the curl on his head, 2, 3: the horns.
+    r.push_back({babyCurl({cx - 10, 760}, {cx + 20, 862}, 44, 20), {}, {}});
+    Region horn{polygon({{cx - 210, 700}, {cx - 262, 820}, {cx - 250, 870}, {cx - 214, 820}, {cx - 120, 760}}, 14),
+                {curve({{cx - 232, 780}, {cx - 200, 770}})},
+                {}};
+    r.push_back(horn);
+    r.push_back(mirroredRegion(horn, cx));
+    // 4: the arm waving, 5: the arm held low, their fingers marked.
+    auto fingers = [](V tip, V along) {
+        const V d = unit(along), n{-d.y, d.x};
+        return std::vector<Path>{curve({tip + n * 13 - d * 2, tip + n * 11 - d * 22}), curve({tip - n * 13 - d * 2, tip - n * 11 - d * 22})};
+    };
+    r.push_back({limb({{cx - 190, 440}, {cx - 280, 520}, {cx - 300, 610}}, 46, 40), fingers({cx - 300, 650}, {-20, 90}), {}});
+    r.push_back({limb({{cx + 190, 450}, {cx + 280, 400}, {cx + 306, 320}}, 46, 40), fingers({cx + 318, 282}, {26, -80}), {}});
+    // 6, 7: the feet, three toes each.
+    for (double s : {-1.0, 1.0}) {
+        const double x = cx + s * 126;
+        r.push_back({ellipse({x, 84}, 110, 62),
+                     {curve({{x - 34, 24}, {x - 30, 56}}), curve({{x + 34, 24}, {x + 30, 56}})},
+                     {}});
+    }
+    // 8: the furry body, spots on his fur.
+    r.push_back({furry({cx, 470}, 262, 330, 30, 30),
+                 {loop(ellipse({cx - 190, 560}, 22, 18, 20)), loop(ellipse({cx - 160, 640}, 14, 12)),
+                  loop(ellipse({cx + 196, 580}, 24, 18, -20)), loop(ellipse({cx + 170, 660}, 14, 12))},
+                 {}});
+    // 9: the belly.
+    r.push_back({ellipse({cx, 322}, 170, 124),
+                 {curve({{cx - 110, 380}, {cx, 398}, {cx + 110, 380}}), curve({{cx - 140, 320}, {cx, 342}, {cx + 140, 320}}),
+                  curve({{cx - 110, 262}, {cx, 282}, {cx + 110, 262}})},
+                 {}});
+    // 10: the big eye.
+    {
+        Region e = eye({cx, 640}, 104, 110, {0, 0});
+        e.marks = {pupil({cx, 624}, 56, {cx + 22, 646}, 16)};
+        r.push_back(e);
+    }
+    // 11: the pacifier, its ring hanging below.
+    r.push_back({blob({{cx - 84, 506}, {cx - 50, 534}, {cx, 530}, {cx + 50, 534}, {cx + 84, 506}, {cx + 56, 474}, {cx, 482},
+                       {cx - 56, 474}}),
+                 {loop(circle({cx, 436}, 38)), loop(circle({cx, 436}, 22)), loop(circle({cx, 502}, 17))},
+                 {}});
+    grow(art, 1.08, {cx, 0});
     return art;
 }
 
