@@ -61,6 +61,12 @@ Path limb(const std::vector<V>& joints, double r0, double r1) {
     return out;
 }
 
+// A band across a limb's segment from `a` to `b`, at `t` of the way, `r` out to each side.
+Path band(V a, V b, double t, double r) {
+    const V p = a + (b - a) * t, n = normal(b - a), d = unit(b - a);
+    return curve({p + n * r, p - d * (r * 0.16), p - n * r});
+}
+
 // A pupil with its highlight left open: the disc, a cut in to the highlight and round it the other way.
 Path pupil(V centre, double r, V shine, double shineR) {
     const V toShine = unit(shine - centre);
@@ -308,6 +314,19 @@ Path furry(V c, double rx, double ry, int tufts, double depth) {
         out.push_back({c.x + rx * k * std::cos(t), c.y + ry * k * std::sin(t)});
     }
     return out;
+}
+
+// A little flower of `petals` round petals about `c`, as a region shape.
+Path flower(V c, double r, int petals, double degrees = 0) {
+    std::vector<V> pts;
+    for (int k = 0; k < petals; ++k) {
+        const double a = degrees + 90 + 360.0 * k / petals, half = 180.0 / petals;
+        pts.push_back(c + dir(a - half) * (r * 0.4));
+        pts.push_back(c + dir(a - half * 0.6) * (r * 0.84));
+        pts.push_back(c + dir(a) * r);
+        pts.push_back(c + dir(a + half * 0.6) * (r * 0.84));
+    }
+    return blob(pts);
 }
 
 }  // namespace
@@ -753,6 +772,91 @@ PageArt folder25() {
                  {loop(circle({cx, 436}, 38)), loop(circle({cx, 436}, 22)), loop(circle({cx, 502}, 17))},
                  {}});
     grow(art, 1.08, {cx, 0});
+    return art;
+}
+
+// Mommy in Thai dress: a pleated sabai wrapped round her and over her left shoulder, its long end
+// falling down her back, a gold collar and belt, a long pha sin skirt with its front pleats and woven
+// hem, her hair up in a bun with a garland of little white flowers, and gold earrings.
+PageArt folder26() {
+    const double W = 600, cx = W / 2;
+    PageArt art;
+    art.size = {W, 1000};
+    std::vector<Region>& r = art.regions;
+    const V head{cx, 828};
+
+    // 1: the sabai's long end, falling from her left shoulder down her back.
+    r.push_back({blob({{cx + 80, 700}, {cx + 170, 676}, {cx + 212, 520}, {cx + 226, 330}, {cx + 204, 250}, {cx + 156, 270},
+                       {cx + 150, 480}, {cx + 110, 620}},
+                      0.9),
+                 {curve({{cx + 190, 560}, {cx + 196, 440}, {cx + 192, 300}})},
+                 {}});
+    // 2: the bun.
+    r.push_back({circle({cx, 946}, 50), {curve({{cx - 28, 966}, {cx, 980}, {cx + 26, 968}})}, {}});
+    // 3, 4: her slippers under the hem.
+    r.push_back({ellipse({cx - 50, 38}, 56, 25), {}, {}});
+    r.push_back({ellipse({cx + 50, 38}, 56, 25), {}, {}});
+    // 5: the pha sin, the pleats folded down its front; 6: its woven hem.
+    r.push_back({polygon({{cx - 126, 540}, {cx + 126, 540}, {cx + 136, 48}, {cx - 136, 48}}, 18),
+                 {curve({{cx - 40, 530}, {cx - 48, 300}, {cx - 54, 140}}), curve({{cx - 16, 530}, {cx - 20, 300}, {cx - 24, 140}}),
+                  curve({{cx + 8, 530}, {cx + 10, 300}, {cx + 10, 140}})},
+                 {}});
+    {
+        Region hem{polygon({{cx - 134, 140}, {cx + 134, 140}, {cx + 136, 48}, {cx - 136, 48}}, 14),
+                   {curve({{cx - 134, 118}, {cx + 134, 118}}), curve({{cx - 135, 70}, {cx + 135, 70}})},
+                   {}};
+        std::vector<V> zig;
+        for (int k = 0; k <= 13; ++k) zig.push_back({cx - 130 + 20.0 * k, k % 2 ? 108.0 : 80.0});
+        hem.lines.push_back(polygon(zig, 0));
+        r.push_back(hem);
+    }
+    // 7: the gold belt with its buckle.
+    r.push_back({roundRect({cx, 534}, 272, 38, 12), {loop(ellipse({cx, 534}, 30, 22))}, {}});
+    // 8: her shoulders and neck.
+    r.push_back({polygon({{cx - 28, 740}, {cx - 30, 694}, {cx - 100, 676}, {cx - 134, 640}, {cx - 124, 540}, {cx + 124, 540},
+                          {cx + 134, 640}, {cx + 100, 676}, {cx + 30, 694}, {cx + 28, 740}},
+                         18),
+                 {},
+                 {}});
+    // 9: the sabai, wrapped round her and over her left shoulder, pleated.
+    r.push_back({polygon({{cx - 128, 552}, {cx + 128, 552}, {cx + 138, 640}, {cx + 108, 684}, {cx + 38, 700}, {cx - 130, 600}}, 12),
+                 {curve({{cx - 126, 620}, {cx + 36, 716}}), curve({{cx - 90, 572}, {cx + 84, 674}}),
+                  curve({{cx - 20, 566}, {cx + 122, 646}})},
+                 {}});
+    r.back().lines.erase(r.back().lines.begin());
+    // 10: the gold collar, beads along it.
+    r.push_back({blob({{cx - 90, 688}, {cx - 44, 654}, {cx, 644}, {cx + 44, 654}, {cx + 90, 688}, {cx + 44, 682}, {cx, 676},
+                       {cx - 44, 682}}),
+                 {},
+                 {circle({cx, 658}, 6), circle({cx - 40, 664}, 5), circle({cx + 40, 664}, 5)}});
+    // 11, 12: her arms, gold bands round them; 13, 14: her hands.
+    for (double s : {-1.0, 1.0}) {
+        const V shoulder{cx + s * 112, 640}, elbow{cx + s * 156, 540}, wrist{cx + s * 180, 440};
+        Region arm{limb({shoulder, elbow, wrist}, 26, 19), {band(shoulder, elbow, 0.45, 23), band(elbow, wrist, 0.72, 20)}, {}};
+        r.push_back(arm);
+    }
+    for (double s : {-1.0, 1.0})
+        r.push_back({hand({cx + s * 184, 414}, 24, s < 0 ? -30 : 210), {}, {}});
+    // 15: her face, 16: her hair combed back into the bun.
+    r.push_back({ellipse(head, 110, 120), {arc({cx, 798}, 10, 200, 340), smile({cx, 770}, 60, 20)}, {}});
+    r.push_back({joined({ellipseArc(head, 120, 128, 204, -24, 60),
+                         curve({{cx + 108, 776}, {cx + 96, 862}, {cx + 40, 904}, {cx - 20, 906}, {cx - 86, 870}, {cx - 108, 776}})}),
+                 {curve({{cx - 20, 906}, {cx - 50, 930}, {cx - 64, 950}})},
+                 {}});
+    // 17, 18: the eyes with their lashes.
+    for (double s : {-1.0, 1.0}) {
+        const V c{cx + s * 42, 830};
+        Region e = eye(c, 24, 29, {-s * 0.3, 0});
+        e.lines = lashes(c, 24, 29, s);
+        r.push_back(e);
+    }
+    // 19, 20: the gold earrings.
+    for (double s : {-1.0, 1.0})
+        r.push_back({blob({{cx + s * 108, 790}, {cx + s * 124, 760}, {cx + s * 118, 736}, {cx + s * 98, 736}, {cx + s * 92, 760}}), {}, {}});
+    // 21, 22, 23: the garland of little flowers round the bun.
+    r.push_back({flower({cx - 56, 918}, 28, 5, 10), {}, {circle({cx - 56, 918}, 6)}});
+    r.push_back({flower({cx, 930}, 30, 5), {}, {circle({cx, 930}, 6)}});
+    r.push_back({flower({cx + 56, 918}, 28, 5, -10), {}, {circle({cx + 56, 918}, 6)}});
     return art;
 }
 

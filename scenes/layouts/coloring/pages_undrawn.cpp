@@ -41,8 +41,6 @@ PageArt folder18() { return {}; }
 
 PageArt folder19() { return {}; }
 
-PageArt folder26() { return {}; }
-
 PageArt folder27() { return {}; }
 
 PageArt folder28() { return {}; }
