@@ -121,29 +121,47 @@ bool SceneColoring::tapOnNonTransparent2(Vec2 local, int region, int page) const
     return pixelTest(regionPictures_[page][region], local, true);
 }
 
+namespace {
+
+// The pixel of a w x h picture under a point of its space (y up): the image's rows run from the top,
+// so the point's y is turned over, and a point on the top or right edge wraps to row or column 0.
+bool pixelUnder(Vec2 local, unsigned w, unsigned h, unsigned& row, unsigned& column) {
+    if (w == 0 || h == 0 || !Rect(0, 0, w, h).containsPoint(local)) return false;
+    row = unsigned(h - local.y) % h;
+    column = unsigned(local.x) % w;
+    return true;
+}
+
+}  // namespace
+
 bool SceneColoring::pixelTest(const std::string& picture, Vec2 local, bool logOutside) const {
-    // Decoded for this test only: a page's pictures are never kept in memory.
+    // Read from the file for this test only, as far as the pixel's row: a page's pictures are never
+    // kept in memory.
     TextureCache* cache = services().textures;
-    const Image image = decodePicture(cache ? cache->resolve(picture) : picture);
-    if (!image.valid()) {
+    const std::string file = cache ? cache->resolve(picture) : picture;
+    int w = 0, h = 0;
+    unsigned row = 0, column = 0;
+    PicturePixel pixel;
+    if (!readPictureSize(file, w, h)) {
         // Not on a picture that cannot be read; the path is reported once, like any missing picture.
         if (cache) cache->reportBroken(picture);
         return false;
     }
-    if (!Rect(0, 0, image.width, image.height).containsPoint(local)) {
+    if (!pixelUnder(local, unsigned(w), unsigned(h), row, column)) {
         if (logOutside) logLine("no bounding");
         return false;
     }
-    return onPixel(image, local);
+    if (!decodePixel(file, int(row), int(column), pixel)) {
+        if (cache) cache->reportBroken(picture);
+        return false;
+    }
+    return !isZeroPixel(pixel.rgba);
 }
 
 bool SceneColoring::onPixel(const Image& image, Vec2 local) {
-    const unsigned w = unsigned(image.width), h = unsigned(image.height);
-    if (!image.valid() || !Rect(0, 0, w, h).containsPoint(local)) return false;
-    // The image's rows run from the top: the point's y is turned over.
-    const unsigned row = unsigned(h - local.y) % h;
-    const unsigned column = unsigned(local.x) % w;
-    return !isZeroPixel(&image.rgba[(row * w + column) * 4]);
+    unsigned row = 0, column = 0;
+    if (!image.valid() || !pixelUnder(local, unsigned(image.width), unsigned(image.height), row, column)) return false;
+    return !isZeroPixel(&image.rgba[(row * unsigned(image.width) + column) * 4]);
 }
 
 // Colouring --------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // the page table fixes are where the art puts them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,7 +51,6 @@ TEST(ColoringArt, ThePlacesThePageTableFixes) {
         {32, 30, {331, 543}},
     };
     for (const auto& f : fixed) {
-        if (!coloring::pageArt(coloring::kPages[f.page].folder)) continue;  // not drawn yet
         EXPECT_EQ(position(f.page, f.region), f.at) << "page " << f.page << " region " << f.region;
     }
 }
@@ -59,7 +59,7 @@ TEST(ColoringArt, EveryRegionIsFilledInsideClearOutsideOnItsOutlineAndReachable)
     for (int page = 0; page < coloring::kPageCount; ++page) {
         const int folder = coloring::kPages[page].folder;
         const coloring::PageArt* art = coloring::pageArt(folder);
-        if (!art) continue;
+        ASSERT_NE(art, nullptr) << "folder " << folder << " has no drawing";
         ASSERT_EQ(int(art->regions.size()), coloring::kPages[page].regions) << "folder " << folder;
         const auto pictures = pagePictures(folder);
         const Canvas& outline = *pictures.at(coloring::outlinePicture(folder));
@@ -101,6 +101,12 @@ TEST(ColoringArt, EveryRegionIsFilledInsideClearOutsideOnItsOutlineAndReachable)
             EXPECT_GE(reachable, 300) << "folder " << folder << " region " << k << " is covered by the regions over it";
         }
     }
+}
+
+TEST(ColoringShapes, ACornerGivenTwiceLeavesTheOutlineWhole) {
+    const coloring::Path p = coloring::polygon({{0, 0}, {100, 0}, {100, 0}, {100, 80}, {0, 80}}, 12);
+    ASSERT_FALSE(p.empty());
+    for (const eng::Vec2& q : p) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "engine/render/texture.h"
 
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -41,6 +46,51 @@ Image decodePicture(const std::string& filePath) {
     }
     SDL_FreeSurface(rgba);
     return img;
+}
+
+namespace {
+
+// libpng reports errors by jumping back to the caller's setjmp.
+void pngFailed(png_structp png, png_const_charp) { longjmp(png_jmpbuf(png), 1); }
+void pngWarned(png_structp, png_const_charp) {}
+
+}  // namespace
+
+bool decodePixel(const std::string& filePath, int row, int column, PicturePixel& out) {
+    FILE* file = std::fopen(filePath.c_str(), "rb");
+    if (!file) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> line;
+    volatile bool ok = false;
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
+        // Every kind of PNG read as 8-bit RGBA.
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        const int passes = png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        out.width = w;
+        out.height = h;
+        if (row >= 0 && row < h && column >= 0 && column < w && png_get_rowbytes(png, info) == size_t(w) * 4) {
+            line.resize(size_t(w) * 4);
+            // An interlaced picture fills every row only in its last pass: read it all.
+            const int last = passes > 1 ? h - 1 : row;
+            for (int pass = 0; pass < passes; ++pass)
+                for (int r = 0; r <= last; ++r) {
+                    png_read_row(png, line.data(), nullptr);
+                    if (pass == passes - 1 && r == row) std::memcpy(out.rgba, &line[size_t(column) * 4], 4);
+                }
+            ok = true;
+        }
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    std::fclose(file);
+    return ok;
 }
 
 bool readPictureSize(const std::string& filePath, int& width, int& height) {

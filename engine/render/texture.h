@@ -30,6 +30,15 @@ struct Image {
 
 // Decodes a picture file (PNG) into RGBA pixels; an invalid Image on failure.
 Image decodePicture(const std::string& filePath);
+// One pixel of a picture file, RGBA, and the picture's size: the file is decoded from the top only as
+// far as that pixel's row and nothing is kept, which is what a caller that asks about one pixel
+// needs. False when the file is missing or not a picture, or the pixel lies outside it.
+struct PicturePixel {
+    int width = 0, height = 0;
+    uint8_t rgba[4] = {0, 0, 0, 0};
+};
+bool decodePixel(const std::string& filePath, int row, int column, PicturePixel& out);
+
 // Reads a picture's size without decoding it; false when the file is missing or not a picture.
 bool readPictureSize(const std::string& filePath, int& width, int& height);
 

@@ -80,6 +80,7 @@ Path polygon(const std::vector<Vec2>& corners, double radius) {
         const Vec2 prev = corners[(i + n - 1) % n], here = corners[i], next = corners[(i + 1) % n];
         const Vec2 toPrev = prev - here, toNext = next - here;
         const double lp = toPrev.length(), ln = toNext.length();
+        if (lp == 0 || ln == 0) continue;  // a corner given twice rounds nothing
         const double r = std::min({radius, lp / 2, ln / 2});
         const Vec2 a = here + toPrev * (r / lp), b = here + toNext * (r / ln);
         // A quadratic corner from a through the corner point to b.

@@ -3,6 +3,7 @@
 // hides the lines of those under it) and one picture per region, white inside the region's shape and
 // clear outside it, at the box the coloring book places it by (scenes/layouts/coloring/PageArt.h).
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "draw/canvas.h"
@@ -65,13 +66,13 @@ void regionPicture(Canvas& c, const coloring::Path& shape, const coloring::Regio
 void declarePage(Registry& r, int page) {
     const int folder = coloring::kPages[page].folder;
     const coloring::PageArt* art = coloring::pageArt(folder);
-    if (!art) return;  // not drawn yet: the coloring book does not show it
     const int regions = coloring::kPages[page].regions;
     Job job;
     job.paths.push_back(coloring::outlinePicture(folder));
     for (int file = 1; file <= regions; ++file) job.paths.push_back(coloring::regionPicture(folder, file));
-    job.cost = art->size.width * art->size.height / (512.0 * 512.0) * 2;
+    job.cost = art ? art->size.width * art->size.height / (512.0 * 512.0) * 2 : 1;
     job.make = [art, page, folder, regions](Output& out) {
+        if (!art) throw std::runtime_error("folder " + std::to_string(folder) + " has no drawing");
         if (int(art->regions.size()) != regions)
             throw std::runtime_error("folder " + std::to_string(folder) + " draws " +
                                      std::to_string(art->regions.size()) + " regions, the page has " +
