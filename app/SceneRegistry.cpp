@@ -5,7 +5,9 @@
 
 #include "scenes/SceneGallery.h"
 #include "scenes/SceneMainSong.h"
+#include "scenes/SceneMemory.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/SceneMissing.h"
 #include "scenes/ScenePlay.h"
 #include "scenes/SceneSplash.h"
 
@@ -16,6 +18,8 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneMenu", &SceneMenu::createScene},
         {"SceneGallery", &SceneGallery::createScene},
         {"SceneMainSong", &SceneMainSong::createScene},
+        {"SceneMemory", &SceneMemory::createScene},
+        {"SceneMissing", &SceneMissing::createScene},
         {"ScenePlay", &ScenePlay::createScene},
     };
     return r;
