@@ -1,6 +1,7 @@
 // The quiz games' pictures as generated (assets/quiz_*.cpp), seen at the places the descriptions put
-// them: the table is a whole opaque screen that lies calm under every card place, and the titles stay
-// on screen clear of the home button.
+// them: the table is a whole opaque screen that lies calm under every card place, the titles stay on
+// screen clear of the home button, and the memory cards of every level keep clear of each other, of
+// the hosts and of the title, with every memory theme's puppet standing inside the face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "characters/HostFigures.h"
+#include "characters/PuppetRig.h"
+#include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "draw/quiz_kit.h"
 #include "generated_pictures.h"
@@ -20,7 +24,7 @@ namespace qa = artgen::quizart;
 
 namespace {
 
-const testart::GeneratedPictures generated({"img/memory_finger/", "img/math_finger/"});
+const testart::GeneratedPictures generated({"img/memory_finger/", "img/math_finger/", "img/ui/characters/"});
 
 // The straight colour of an opaque pixel whose bottom-left corner is (x, y).
 std::array<int, 3> colourAt(const Canvas& c, int x, int y) {
@@ -41,6 +45,20 @@ Box inkOnScreen(const Canvas& c, Vec at, double scale) {
     auto sx = [&](double x) { return at.x + (x - c.width() / 2.0) * scale; };
     auto sy = [&](double y) { return at.y + (y - c.height() / 2.0) * scale; };
     return {sx(x0), sy(y0), sx(x1 + 1), sy(y1 + 1)};
+}
+
+// Whether any pixel of a host (alpha above 16), standing where its row puts it, lies in the box.
+bool hostIn(const Box& b) {
+    const layout::Sprite* rows[2] = {&quiz::kBrother, &quiz::kSister};
+    for (int f = 0; f < hosts::FIGURES; ++f) {
+        const Canvas& pose = generated(hosts::kFigures[f].poses[hosts::FRIENDLY]);
+        const Vec origin{rows[f]->position.x - rows[f]->anchor.x * pose.width(),
+                         rows[f]->position.y - rows[f]->anchor.y * pose.height()};
+        for (int y = std::max(0, int(b.y0 - origin.y)); y < std::min(pose.height(), int(b.y1 - origin.y) + 1); ++y)
+            for (int x = std::max(0, int(b.x0 - origin.x)); x < std::min(pose.width(), int(b.x1 - origin.x) + 1); ++x)
+                if (pose.alphaAt(x, y) > 16) return true;
+    }
+    return false;
 }
 
 // Every place a quiz game puts a card: the memory cards of every level, the missing numbers' row
@@ -89,4 +107,75 @@ TEST(QuizArt, TitlesStayOnScreenClearOfTheHomeButton) {
         // Big enough to read from across the table.
         EXPECT_GT(ink.y1 - ink.y0, 110);
     }
+}
+
+TEST(QuizArt, MemoryCardsOfEveryLevelKeepClearOfEachOtherTheHostsAndTheTitle) {
+    const Canvas& face = generated(memory::kFace);
+    EXPECT_EQ(face.width(), qa::kCardW);
+    EXPECT_EQ(face.height(), qa::kCardH);
+    EXPECT_EQ(testart::touchingEdges(face), 0);
+    for (const char* path : memory::kBacks) {
+        SCOPED_TRACE(path);
+        const Canvas& back = generated(path);
+        ASSERT_EQ(back.width(), face.width());
+        ASSERT_EQ(back.height(), face.height());
+        // The face, centred on its back, hides it: no edge of the back peeks out round it.
+        int peeking = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) peeking += back.alphaAt(x, y) > face.alphaAt(x, y) + 8;
+        EXPECT_EQ(peeking, 0);
+    }
+    const double w = face.width(), h = face.height();
+    const Box title = inkOnScreen(generated(memory::kTitle.picture), vec(memory::kTitle.position), memory::kTitle.scale);
+    for (int level = 0; level < memory::kLevels; ++level) {
+        const memory::Level& l = memory::kLayouts[level];
+        for (int i = 0; i < l.cards; ++i) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", card " << i);
+            const Vec at = vec(l.at[i]);
+            for (int j = i + 1; j < l.cards; ++j) {
+                const double apartX = std::abs(l.at[j].x - at.x) - w, apartY = std::abs(l.at[j].y - at.y) - h;
+                EXPECT_GE(std::max(apartX, apartY), qa::kCardGap) << "card " << j;
+            }
+            const Box grown{at.x - w / 2 - qa::kCardGap, at.y - h / 2 - qa::kCardGap, at.x + w / 2 + qa::kCardGap,
+                            at.y + h / 2 + qa::kCardGap};
+            EXPECT_FALSE(hostIn(grown));
+            EXPECT_GE(grown.x0, 0);
+            EXPECT_LE(grown.x1, qa::kScreenW);
+            // The cards lie over the title: the top row stays below its lettering.
+            if (grown.x1 > title.x0 && grown.x0 < title.x1) EXPECT_LT(at.y + h / 2 + qa::kTitleGap, title.y0);
+        }
+    }
+}
+
+// Every puppet the memory cards draw from, by its rig's part boxes at rest, stands inside the face
+// where the memory scene puts it: on the bottom middle, lifted and scaled as its description says.
+TEST(QuizArt, EveryMemoryPuppetStandsInsideTheFace) {
+    const double top = qa::kCardH - qa::kCardInset - qa::kCardRim;
+    const double left = qa::kCardInset + qa::kCardRim, right = qa::kCardW - qa::kCardInset - qa::kCardRim;
+    // The feet stand on the card, above its outline.
+    EXPECT_GE(memory::kPuppetLift, qa::kCardInset + qa::kCardInk / 2);
+    for (int theme : themes::kMemoryThemes)
+        for (int member = 0; member < themes::kMemberCount; ++member) {
+            const rig::Puppet& p = *rig::puppet(theme, member);
+            SCOPED_TRACE(p.folder());
+            // The parts' pictures in the container's space, a nested part's within its parent's.
+            std::vector<Box> boxes;
+            for (const rig::Part& part : p.parts) {
+                const Vec origin = part.parent < 0 ? Vec{} : Vec{boxes[part.parent].x0, boxes[part.parent].y0};
+                const double x0 = origin.x + part.box.position.x - part.box.anchor.x * part.box.size.width;
+                const double y0 = origin.y + part.box.position.y - part.box.anchor.y * part.box.size.height;
+                boxes.push_back({x0, y0, x0 + part.box.size.width, y0 + part.box.size.height});
+            }
+            // The container stands on the face's bottom middle.
+            auto onFace = [&](Vec v) {
+                return Vec{qa::kCardW / 2.0 + (v.x - p.size.width / 2) * memory::kPuppetScale,
+                           memory::kPuppetLift + v.y * memory::kPuppetScale};
+            };
+            for (const Box& b : boxes) {
+                const Vec lo = onFace({b.x0, b.y0}), hi = onFace({b.x1, b.y1});
+                EXPECT_LE(hi.y, top);
+                EXPECT_GE(lo.x, left);
+                EXPECT_LE(hi.x, right);
+            }
+        }
 }
