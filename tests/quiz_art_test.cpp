@@ -1,13 +1,17 @@
-// The quiz games' pictures as generated (assets/quiz_*.cpp), seen at the places the descriptions put
-// them: the table is a whole opaque screen that lies calm under every card place, the titles stay on
-// screen clear of the home button, and the memory cards of every level keep clear of each other, of
-// the hosts and of the title, with every memory theme's puppet standing inside the face.
+// The quiz games' pictures as generated (assets/quiz_table.cpp, quiz_titles.cpp, memory_cards.cpp,
+// number_cards.cpp), seen at the places the descriptions put them: the table is a whole opaque screen
+// that lies calm under every card place, the titles stay on screen clear of the home button, the
+// memory cards of every level keep clear of each other, of the hosts and of the title, with every
+// memory theme's puppet standing inside the face, and the number cards keep clear of each other, the
+// title and the hosts in the row and among the tiles at every scale they show at, the question mark
+// plainly a gap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "characters/HostFigures.h"
@@ -41,23 +45,27 @@ Box inkOnScreen(const Canvas& c, Vec at, double scale) {
     int x0 = c.width(), y0 = c.height(), x1 = -1, y1 = -1;
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x)
-            if (c.alphaAt(x, y) > 16) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (c.alphaAt(x, y) > 16)
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     auto sx = [&](double x) { return at.x + (x - c.width() / 2.0) * scale; };
     auto sy = [&](double y) { return at.y + (y - c.height() / 2.0) * scale; };
     return {sx(x0), sy(y0), sx(x1 + 1), sy(y1 + 1)};
 }
 
-// Whether any pixel of a host (alpha above 16), standing where its row puts it, lies in the box.
+// Whether any pixel of a host in either pose (alpha above 16), standing where its row puts it, lies
+// in the box.
 bool hostIn(const Box& b) {
     const layout::Sprite* rows[2] = {&quiz::kBrother, &quiz::kSister};
-    for (int f = 0; f < hosts::FIGURES; ++f) {
-        const Canvas& pose = generated(hosts::kFigures[f].poses[hosts::FRIENDLY]);
-        const Vec origin{rows[f]->position.x - rows[f]->anchor.x * pose.width(),
-                         rows[f]->position.y - rows[f]->anchor.y * pose.height()};
-        for (int y = std::max(0, int(b.y0 - origin.y)); y < std::min(pose.height(), int(b.y1 - origin.y) + 1); ++y)
-            for (int x = std::max(0, int(b.x0 - origin.x)); x < std::min(pose.width(), int(b.x1 - origin.x) + 1); ++x)
-                if (pose.alphaAt(x, y) > 16) return true;
-    }
+    for (int f = 0; f < hosts::FIGURES; ++f)
+        for (const char* picture : hosts::kFigures[f].poses) {
+            const Canvas& pose = generated(picture);
+            const Vec origin{rows[f]->position.x - rows[f]->anchor.x * pose.width(),
+                             rows[f]->position.y - rows[f]->anchor.y * pose.height()};
+            for (int y = std::max(0, int(b.y0 - origin.y)); y < std::min(pose.height(), int(b.y1 - origin.y) + 1); ++y)
+                for (int x = std::max(0, int(b.x0 - origin.x)); x < std::min(pose.width(), int(b.x1 - origin.x) + 1);
+                     ++x)
+                    if (pose.alphaAt(x, y) > 16) return true;
+        }
     return false;
 }
 
@@ -126,7 +134,8 @@ TEST(QuizArt, MemoryCardsOfEveryLevelKeepClearOfEachOtherTheHostsAndTheTitle) {
         EXPECT_EQ(peeking, 0);
     }
     const double w = face.width(), h = face.height();
-    const Box title = inkOnScreen(generated(memory::kTitle.picture), vec(memory::kTitle.position), memory::kTitle.scale);
+    const Box title =
+        inkOnScreen(generated(memory::kTitle.picture), vec(memory::kTitle.position), memory::kTitle.scale);
     for (int level = 0; level < memory::kLevels; ++level) {
         const memory::Level& l = memory::kLayouts[level];
         for (int i = 0; i < l.cards; ++i) {
@@ -142,7 +151,9 @@ TEST(QuizArt, MemoryCardsOfEveryLevelKeepClearOfEachOtherTheHostsAndTheTitle) {
             EXPECT_GE(grown.x0, 0);
             EXPECT_LE(grown.x1, qa::kScreenW);
             // The cards lie over the title: the top row stays below its lettering.
-            if (grown.x1 > title.x0 && grown.x0 < title.x1) EXPECT_LT(at.y + h / 2 + qa::kTitleGap, title.y0);
+            if (grown.x1 > title.x0 && grown.x0 < title.x1) {
+                EXPECT_LT(at.y + h / 2 + qa::kTitleGap, title.y0);
+            }
         }
     }
 }
@@ -178,4 +189,58 @@ TEST(QuizArt, EveryMemoryPuppetStandsInsideTheFace) {
                 EXPECT_LE(hi.x, right);
             }
         }
+}
+
+TEST(QuizArt, NumberCardsKeepClearInTheRowAndAmongTheTilesAtEveryScaleTheyShowAt) {
+    std::vector<const char*> cards(std::begin(quiz::kNumberCards), std::end(quiz::kNumberCards));
+    cards.push_back(quiz::kQuestionCard);
+    for (const char* path : cards) {
+        SCOPED_TRACE(path);
+        const Canvas& c = generated(path);
+        EXPECT_EQ(c.width(), qa::kNumberW);
+        EXPECT_EQ(c.height(), qa::kNumberH);
+        EXPECT_EQ(testart::touchingEdges(c), 0);
+    }
+    const double w = qa::kNumberW, h = qa::kNumberH;
+    // Where each card shows, at its largest: one of the row counted aloud, one tile dragged (a
+    // dragged tile grows to the row's scale).
+    struct Line {
+        const eng::Vec2* at;
+        double scale, largest;
+    };
+    const Box title =
+        inkOnScreen(generated(missing::kTitle.picture), vec(missing::kTitle.position), missing::kTitle.scale);
+    for (const Line& line : {Line{missing::kRow, missing::kRowScale, missing::kCountScale},
+                             Line{missing::kTiles, 1, missing::kRowScale}}) {
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message() << (line.at == missing::kRow ? "row " : "tile ") << i);
+            const Vec at = vec(line.at[i]);
+            if (i > 0) {
+                EXPECT_GE(at.x - line.at[i - 1].x - w * (line.scale + line.largest) / 2, qa::kNumberGap);
+            }
+            const double hw = w * line.largest / 2, hh = h * line.largest / 2;
+            const Box box{at.x - hw, at.y - hh, at.x + hw, at.y + hh};
+            EXPECT_GE(box.x0, 0);
+            EXPECT_LE(box.x1, qa::kScreenW);
+            EXPECT_GE(box.y0, 0);
+            EXPECT_LT(box.y1 + qa::kTitleGap, title.y0);
+            EXPECT_FALSE(hostIn(box));
+        }
+    }
+    // Before they arrive, the row waits wholly above the screen and the tiles wholly below it.
+    EXPECT_GE(missing::kRowStartY - h * missing::kRowScale / 2, qa::kScreenH);
+    EXPECT_LE(missing::kTileStartY + h / 2, 0);
+    // The row, grown while counted, stays above the tiles grown while dragged.
+    EXPECT_GE(
+        missing::kRow[0].y - h * missing::kCountScale / 2 - (missing::kTiles[0].y + h * missing::kRowScale / 2),
+        qa::kNumberGap);
+    // The question mark is a gap, not a card: the table shows through it, and its outline is dashed.
+    const Canvas& gap = generated(quiz::kQuestionCard);
+    EXPECT_LT(gap.alphaAt(int(w * 0.2), int(h * 0.2)), 160);
+    int dashes = 0;
+    for (int x = 1; x < gap.width(); ++x)
+        dashes += gap.alphaAt(x, int(qa::kNumberInset)) > 200 && gap.alphaAt(x - 1, int(qa::kNumberInset)) <= 200;
+    EXPECT_GE(dashes, 3);
+    for (int d = 0; d < quiz::kDigits; ++d)
+        EXPECT_EQ(generated(quiz::kNumberCards[d]).alphaAt(int(w * 0.2), int(h * 0.2)), 255) << d;
 }

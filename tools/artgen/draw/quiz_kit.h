@@ -1,7 +1,8 @@
-// The quiz games' pictures as the art sees them: the table they are played on, the titles and the
-// memory cards, where the descriptions put each picture (scenes/layouts/QuizLayout.h,
-// MemoryLayout.h, MissingLayout.h), the sizes the generator draws them at and the clear space they
-// keep from their neighbours; and the one outline a memory card's back and face share.
+// The quiz games' pictures as the art sees them: the table they are played on, the titles, the
+// memory cards and the number cards, where the descriptions put each picture
+// (scenes/layouts/QuizLayout.h, MemoryLayout.h, MissingLayout.h), the sizes the generator draws them
+// at and the clear space they keep from their neighbours; and the one outline a memory card's back
+// and face share.
 //
 // Positions are screen points (2048 x 1536, origin bottom-left, y up); a picture is centred on its
 // position unless its row says otherwise.
@@ -42,6 +43,16 @@ constexpr double kCardGap = 20;    // clear space between neighbouring cards in 
 inline Shape cardShape() {
     return roundRect(kCardInset, kCardInset, kCardW - 2 * kCardInset, kCardH - 2 * kCardInset, kCardRadius);
 }
+
+// Number cards: the ten digits and the question mark, all one size. The row shows them at
+// missing::kRowScale (the one counted aloud at kCountScale), the tiles at 1, a dragged tile growing
+// to the row's scale; neighbours keep kNumberGap between them at those scales, the row keeps clear of
+// the title above it and of the tiles below.
+constexpr int kNumberW = 220, kNumberH = 260;
+constexpr double kNumberGap = 24;
+constexpr double kNumberInk = 7;
+constexpr double kNumberInset = 6;  // the outline's middle runs this far inside the picture's edge
+constexpr double kNumberRadius = 38;
 
 // The titles: the largest lettering whose picture fits its box. The memory title's keeps it above
 // the top row of the last level's cards; the missing numbers' (shown at its row's scale) above the
