@@ -4,14 +4,17 @@
 // memory cards of every level keep clear of each other, of the hosts and of the title, with every
 // memory theme's puppet standing inside the face, and the number cards keep clear of each other, the
 // title and the hosts in the row and among the tiles at every scale they show at, the question mark
-// plainly a gap.
+// plainly a gap; and the spoken numbers are short words at the voices' loudness.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "characters/HostFigures.h"
@@ -19,9 +22,12 @@
 #include "characters/Themes.h"
 #include "draw/canvas.h"
 #include "draw/quiz_kit.h"
+#include "framework/registry.h"
 #include "generated_pictures.h"
 #include "scenes/layouts/MemoryLayout.h"
 #include "scenes/layouts/MissingLayout.h"
+#include "sound/loudness.h"
+#include "sound/mp3.h"
 
 using namespace artgen;
 namespace qa = artgen::quizart;
@@ -243,4 +249,29 @@ TEST(QuizArt, NumberCardsKeepClearInTheRowAndAmongTheTilesAtEveryScaleTheyShowAt
     EXPECT_GE(dashes, 3);
     for (int d = 0; d < quiz::kDigits; ++d)
         EXPECT_EQ(generated(quiz::kNumberCards[d]).alphaAt(int(w * 0.2), int(h * 0.2)), 255) << d;
+}
+
+TEST(QuizArt, NumbersAreSpokenAsShortWordsAtTheVoicesLoudness) {
+    std::map<std::string, Sound> spoken;
+    for (const Job& job : allAssets().jobs())
+        if (job.paths.size() == 1 && job.paths[0].rfind("snd/number/", 0) == 0) {
+            Output out;
+            job.make(out);
+            for (const auto& [path, bytes] : out.files()) spoken[path] = decodeMp3(bytes);
+        }
+    for (int d = 0; d < quiz::kDigits; ++d) {
+        SCOPED_TRACE(quiz::kNumberSounds[d]);
+        ASSERT_EQ(spoken.count(quiz::kNumberSounds[d]), 1u);
+        const Sound& s = spoken[quiz::kNumberSounds[d]];
+        EXPECT_GT(s.seconds(), 0.2);
+        EXPECT_LT(s.seconds(), 1.2);
+        EXPECT_LT(peak(s), 0.98);
+        const double l = loudness(s);
+        EXPECT_LT(l, targetLoudness(Level::Voice) + 1);
+        if (20 * std::log10(peak(s)) < kPeakCeilingDb - 1.5) {  // not held down by the peak ceiling
+            EXPECT_GT(l, targetLoudness(Level::Voice) - 1);
+        }
+        // Each number its own word.
+        for (int e = 0; e < d; ++e) EXPECT_NE(s.samples, spoken[quiz::kNumberSounds[e]].samples) << e;
+    }
 }
