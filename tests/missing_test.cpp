@@ -59,6 +59,7 @@ TEST_F(Missing, RowsAreFourNumbersInARowWithTwoGapsAndTwoOtherTiles) {
     for (int row = 0; row < 3; ++row) {
         h->runFor(4 + kOneFrame);
         ASSERT_TRUE(scene()->isTouchEnabled()) << row;
+        h->runFor(0.9);  // the last tile lands and hops
         EXPECT_NE(scene()->missingSlot(0), scene()->missingSlot(1));
         EXPECT_NE(answer(0), answer(1));
         for (int i = 1; i < 4; ++i) EXPECT_EQ(scene()->rowValue(i), scene()->rowValue(0) + i);
@@ -94,7 +95,7 @@ TEST_F(Missing, NothingAnswersWhileTheRowArrives) {
 }
 
 TEST_F(Missing, DropsOnTheRightGapStayAndAllOthersGoBack) {
-    h->runFor(4 + kOneFrame);
+    h->runFor(5);
     const size_t tryAgain = effects({common::kTryAgain[0], common::kTryAgain[1]});
     // Beside both gaps: back home silently.
     drag(kTiles[answer(0)], {1024, 650});
@@ -120,7 +121,7 @@ TEST_F(Missing, DropsOnTheRightGapStayAndAllOthersGoBack) {
 }
 
 TEST_F(Missing, AFullRowIsCountedAloudInOrder) {
-    h->runFor(4 + kOneFrame);
+    h->runFor(5);
     solveRow();
     const double counted = h->time() - kOneFrame;
     h->runFor(2.0);

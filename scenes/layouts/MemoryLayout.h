@@ -15,10 +15,9 @@ inline constexpr layout::Sprite kTitle{.picture = "img/memory_finger/title.png",
 inline constexpr layout::Button kHome{.picture = common::kHomePicture, .position = quiz::kHomeAt};
 inline constexpr const char* kBacks[2] = {"img/memory_finger/card_close1.png", "img/memory_finger/card_close2.png"};
 inline constexpr const char* kFace = "img/memory_finger/card.png";
-// The puppet stands on the face's bottom middle, 10 points up, at this scale: the tallest puppet (a
-// daddy in a sombrero, nearly his whole 1000-point box) then fits on a card that leaves a clear gap
-// to its neighbours 400 points away.
-inline constexpr double kPuppetScale = 0.35;
+// The puppet stands on the face's bottom middle, 10 points up, at this scale (the tallest, a daddy in
+// a hat, reaches a little over the card's top edge).
+inline constexpr double kPuppetScale = 0.4;
 inline constexpr double kPuppetLift = 10;
 
 // The levels: 2, 3, 4 and 5 pairs, card slot 0 first.

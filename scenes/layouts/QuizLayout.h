@@ -26,10 +26,9 @@ inline constexpr const char* kNumberSounds[kDigits] = {
     "snd/number/5.mp3", "snd/number/6.mp3", "snd/number/7.mp3", "snd/number/8.mp3", "snd/number/9.mp3"};
 inline constexpr const char* kPop = "snd/pop.mp3";
 
-// The hosts stand on either side, on their bottom middle, far enough out that the memory cards' outer
-// columns, which come down to the hosts' heads, leave them in view.
+// The hosts stand on either side, on their bottom middle.
 enum HostTag { BROTHER_TAG = 111, SISTER_TAG = 112 };
-inline constexpr layout::Sprite kBrother{.position = {130, 100}, .anchor = {0.5, 0}, .z = 2, .tag = BROTHER_TAG};
-inline constexpr layout::Sprite kSister{.position = {1918, 100}, .anchor = {0.5, 0}, .z = 2, .tag = SISTER_TAG};
+inline constexpr layout::Sprite kBrother{.position = {250, 100}, .anchor = {0.5, 0}, .z = 2, .tag = BROTHER_TAG};
+inline constexpr layout::Sprite kSister{.position = {1798, 100}, .anchor = {0.5, 0}, .z = 2, .tag = SISTER_TAG};
 
 }  // namespace quiz

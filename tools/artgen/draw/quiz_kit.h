@@ -32,12 +32,12 @@ constexpr double kTitleGap = 8;    // and from the cards below it
 // kCardRim inside the card's outline: the tallest of any memory theme (the Mexican daddy under his
 // sombrero, 997 points of his 1000-point box at rest, 1003 by his parts' boxes) and the widest (the
 // monster daddy, 692 points) alike. The last level's cards stand 400 apart both ways.
-constexpr int kCardW = 300, kCardH = 376;
+constexpr int kCardW = 310, kCardH = 388;
 constexpr double kCardInk = 7;
 constexpr double kCardInset = 5;   // the outline's middle runs this far inside the picture's edge
 constexpr double kCardRadius = 34;
 constexpr double kCardRim = 8;     // a puppet's boxes stay this far inside the outline
-constexpr double kCardGap = 20;    // clear space between neighbouring cards in every level
+constexpr double kCardGap = 12;    // clear space between neighbouring cards in every level
 
 // The card's outline, the back's and the face's alike, so a face hides its back exactly.
 inline Shape cardShape() {
@@ -57,7 +57,9 @@ constexpr double kNumberRadius = 38;
 // The titles: the largest lettering whose picture fits its box. The memory title's keeps it above
 // the top row of the last level's cards; the missing numbers' (shown at its row's scale) above the
 // row of numbers as they grow while counted. Both stay clear of the home button.
-constexpr int kMemoryTitleW = 720, kMemoryTitleH = 136;
+constexpr int kMemoryTitleW = 720;
+constexpr int kMemoryTitleH =
+    int(2 * (memory::kTitle.position.y - (memory::kLayouts[memory::kLevels - 1].at[0].y + kCardH / 2.0 + kTitleGap)));
 constexpr int kMissingTitleW = 1400, kMissingTitleH = 210;
 
 }  // namespace artgen::quizart
