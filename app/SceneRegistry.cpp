@@ -6,7 +6,9 @@
 #include "scenes/SceneColoring.h"
 #include "scenes/SceneGallery.h"
 #include "scenes/SceneMainSong.h"
+#include "scenes/SceneMemory.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/SceneMissing.h"
 #include "scenes/ScenePlay.h"
 #include "scenes/SceneSplash.h"
 
@@ -17,6 +19,8 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneMenu", &SceneMenu::createScene},
         {"SceneGallery", &SceneGallery::createScene},
         {"SceneMainSong", &SceneMainSong::createScene},
+        {"SceneMemory", &SceneMemory::createScene},
+        {"SceneMissing", &SceneMissing::createScene},
         {"ScenePlay", &ScenePlay::createScene},
         {"SceneColoring", &SceneColoring::createScene},
     };

@@ -1,0 +1,65 @@
+// The quiz games' pictures as the art sees them: the table they are played on, the titles, the
+// memory cards and the number cards, where the descriptions put each picture
+// (scenes/layouts/QuizLayout.h, MemoryLayout.h, MissingLayout.h), the sizes the generator draws them
+// at and the clear space they keep from their neighbours; and the one outline a memory card's back
+// and face share.
+//
+// Positions are screen points (2048 x 1536, origin bottom-left, y up); a picture is centred on its
+// position unless its row says otherwise.
+#pragma once
+
+#include "draw/paint.h"
+#include "draw/spot.h"
+#include "scenes/layouts/MemoryLayout.h"
+#include "scenes/layouts/MissingLayout.h"
+#include "scenes/layouts/QuizLayout.h"
+
+namespace artgen::quizart {
+
+constexpr int kScreenW = 2048, kScreenH = 1536;
+
+// The table every quiz game is played on: a playroom whose wall runs along the top behind the titles
+// and the home button, and whose rug takes the floor below, under the cards.
+constexpr Spot kTable = spot(quiz::kTable, kScreenW, kScreenH);
+constexpr double kWallFoot = 1310;  // the skirting board's top; the wall above, the floor below
+constexpr Vec kHomeAt = vec(quiz::kHomeAt);
+constexpr int kHomeSize = 150;
+constexpr double kButtonGap = 16;  // clear space a title keeps from the home button
+constexpr double kTitleGap = 8;    // and from the cards below it
+
+// Memory cards: the two backs and the face, all one size, the face centred on its back. A puppet
+// stands on the face's bottom middle (memory::kPuppetLift up, at memory::kPuppetScale) and keeps
+// kCardRim inside the card's outline: the tallest of any memory theme (the Mexican daddy under his
+// sombrero, 997 points of his 1000-point box at rest, 1003 by his parts' boxes) and the widest (the
+// monster daddy, 692 points) alike. The last level's cards stand 400 apart both ways.
+constexpr int kCardW = 310, kCardH = 388;
+constexpr double kCardInk = 7;
+constexpr double kCardInset = 5;   // the outline's middle runs this far inside the picture's edge
+constexpr double kCardRadius = 34;
+constexpr double kCardRim = 8;     // a puppet's boxes stay this far inside the outline
+constexpr double kCardGap = 12;    // clear space between neighbouring cards in every level
+
+// The card's outline, the back's and the face's alike, so a face hides its back exactly.
+inline Shape cardShape() {
+    return roundRect(kCardInset, kCardInset, kCardW - 2 * kCardInset, kCardH - 2 * kCardInset, kCardRadius);
+}
+
+// Number cards: the ten digits and the question mark, all one size. The row shows them at
+// missing::kRowScale (the one counted aloud at kCountScale), the tiles at 1, a dragged tile growing
+// to the row's scale; neighbours keep kNumberGap between them at those scales, the row keeps clear of
+// the title above it and of the tiles below.
+constexpr int kNumberW = 220, kNumberH = 260;
+constexpr double kNumberGap = 24;
+constexpr double kNumberInk = 7;
+constexpr double kNumberInset = 6;  // the outline's middle runs this far inside the picture's edge
+constexpr double kNumberRadius = 38;
+
+// The titles: the largest lettering whose picture fits its box. The memory title's keeps it above
+// the top row of the last level's cards; the missing numbers' (shown at its row's scale) above the
+// row of numbers as they grow while counted. Both stay clear of the home button.
+constexpr int kMemoryTitleW = 720;
+constexpr int kMemoryTitleH =
+    int(2 * (memory::kTitle.position.y - (memory::kLayouts[memory::kLevels - 1].at[0].y + kCardH / 2.0 + kTitleGap)));
+constexpr int kMissingTitleW = 1400, kMissingTitleH = 210;
+
+}  // namespace artgen::quizart
