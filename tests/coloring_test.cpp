@@ -236,4 +236,23 @@ TEST_F(Coloring, HomeLeavesAfterTheButtonsPulse) {
     EXPECT_EQ(tr[0]["duration"], 0.5);
 }
 
+TEST_F(Coloring, OnePixelReadFromTheFileIsThePixelOfTheWholePicture) {
+    for (int k : {0, 9, kPages[0].regions - 1}) {
+        const std::string file = eng::services().textures->resolve(scene()->regionPicturePath(0, k));
+        const eng::Image whole = eng::decodePicture(file);
+        ASSERT_TRUE(whole.valid());
+        for (int row = 0; row < whole.height; row += 7)
+            for (int column = 0; column < whole.width; column += 5) {
+                eng::PicturePixel one;
+                ASSERT_TRUE(eng::decodePixel(file, row, column, one));
+                EXPECT_EQ(one.width, whole.width);
+                EXPECT_EQ(one.height, whole.height);
+                for (int b = 0; b < 4; ++b)
+                    ASSERT_EQ(one.rgba[b], whole.rgba[(size_t(row) * whole.width + column) * 4 + b]) << row << "," << column;
+            }
+        eng::PicturePixel outside;
+        EXPECT_FALSE(eng::decodePixel(file, whole.height, 0, outside));
+    }
+}
+
 }  // namespace

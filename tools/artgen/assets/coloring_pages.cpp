@@ -2,7 +2,12 @@
 // the page's drawing shows once every region is drawn in the page's order, so a region drawn later
 // hides the lines of those under it) and one picture per region, white inside the region's shape and
 // clear outside it, at the box the coloring book places it by (scenes/layouts/coloring/PageArt.h).
+#include <png.h>
+
 #include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -63,6 +68,52 @@ void regionPicture(Canvas& c, const coloring::Path& shape, const coloring::Regio
     cairo_fill(cr);
 }
 
+// A region picture as PNG: white where the region is (of the coverage its edge has), all zero
+// elsewhere, stored as one byte a pixel (a palette of white at every coverage, and clear black).
+// A quarter of the bytes of colour pictures to read back, which the coloring book does on every tap.
+Bytes whiteShapePng(const Canvas& c) {
+    Bytes bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+        throw std::runtime_error("libpng: PNG encoding failed");
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* out = static_cast<Bytes*>(png_get_io_ptr(p));
+            out->insert(out->end(), data, data + n);
+        },
+        nullptr);
+    const int w = c.width(), h = c.height();
+    png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // Entry k is white at alpha k, entry 0 all zero.
+    png_color palette[256];
+    png_byte alpha[256];
+    for (int k = 0; k < 256; ++k) {
+        const png_byte v = k ? 255 : 0;
+        palette[k] = {v, v, v};
+        alpha[k] = png_byte(k);
+    }
+    png_set_PLTE(png, info, palette, 256);
+    png_set_tRNS(png, info, alpha, 256, nullptr);
+    png_write_info(png, info);
+    cairo_surface_flush(c.surface());
+    const unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    std::vector<png_byte> row(static_cast<std::size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        const auto* argb = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        for (int x = 0; x < w; ++x) row[x] = png_byte(argb[x] >> 24);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 void declarePage(Registry& r, int page) {
     const int folder = coloring::kPages[page].folder;
     const coloring::PageArt* art = coloring::pageArt(folder);
@@ -85,7 +136,7 @@ void declarePage(Registry& r, int page) {
             const coloring::RegionBox box = coloring::regionBox(shape);
             Canvas c(int(box.size.width), int(box.size.height));
             regionPicture(c, shape, box);
-            out.write(coloring::regionPicture(folder, file), c.png());
+            out.write(coloring::regionPicture(folder, file), whiteShapePng(c));
         }
     };
     r.add(std::move(job));
