@@ -28,3 +28,14 @@ void GameLayer::preloadSound() const {
 void GameLayer::unloadSound() const {
     if (auto* a = eng::services().audio) a->unloadEffect(kTouchSound);
 }
+
+void GameLayer::listenToDrags(std::function<bool(const eng::Touch&)> began, std::function<void(const eng::Touch&)> moved,
+                              std::function<void(const eng::Touch&)> ended) {
+    auto listener = eng::TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = std::move(began);
+    listener->onTouchMoved = std::move(moved);
+    listener->onTouchCancelled = ended;
+    listener->onTouchEnded = std::move(ended);
+    addTouchListener(listener);
+}

@@ -3,10 +3,12 @@
 // (once, pitch 1, pan 0, gain 1, whatever the music setting says).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/geometry.h"
 #include "engine/core/scene.h"
+#include "engine/input/listeners.h"
 #include "engine/ui/button.h"
 #include "scenes/layouts/CommonLayout.h"
 
@@ -36,4 +38,11 @@ public:
     void sTouch() const { playEffect(kTouchSound); }
     void preloadSound() const;
     void unloadSound() const;
+
+protected:
+    // A listener on the layer that swallows every touch and hands its start, moves and end to the
+    // scene; a touch cut short (the app went to the background under the finger) ends like a release
+    // where the finger was, so nothing is left held.
+    void listenToDrags(std::function<bool(const eng::Touch&)> began, std::function<void(const eng::Touch&)> moved,
+                       std::function<void(const eng::Touch&)> ended);
 };

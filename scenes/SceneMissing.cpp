@@ -26,14 +26,8 @@ bool SceneMissing::init() {
     feedback_.fill();
     home_ = makeButton(kHome, [this](Button* b) { defaultButtonCallback(b); });
     addChild(ButtonGroup::create({home_}), BUTTONS_Z);
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A drag cut short (the app went to the background) ends like a release where the finger was.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    listenToDrags([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+                  [this](const Touch& t) { onTouchEnded(t); });
     addSprite(*this, quiz::kTable);
     addSprite(*this, generator_.getCharacter2(1), quiz::kBrother);
     addSprite(*this, generator_.getCharacter2(2), quiz::kSister);

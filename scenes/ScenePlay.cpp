@@ -42,14 +42,8 @@ bool ScenePlay::init() {
     buildHand();
     for (int m = 0; m < themes::kMemberCount; ++m) markers_[m] = addSprite(*this, kMembers[m].marker);
 
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    listener->onTouchMoved = [this](const Touch& t) { onTouchMoved(t); };
-    listener->onTouchEnded = [this](const Touch& t) { onTouchEnded(t); };
-    // A drag cut short (the app went to the background) ends like a release where the finger was.
-    listener->onTouchCancelled = [this](const Touch& t) { onTouchEnded(t); };
-    addTouchListener(listener);
+    listenToDrags([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
+                  [this](const Touch& t) { onTouchEnded(t); });
 
     buildHint();
     window_ = ClippingRect::create(kWindow);

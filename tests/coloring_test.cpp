@@ -106,11 +106,7 @@ protected:
         }
         return -1;
     }
-    size_t effects(const char* path) {
-        size_t n = 0;
-        for (const auto& e : h->trace().eventsNamed("effect")) n += e["path"] == path;
-        return n;
-    }
+    size_t effects(const char* path) { return effectsPlayed(*h, {path}); }
     eng::Vec2 crayonAt(int i) const { return scene()->crayon(i)->getPosition() + eng::Vec2{0, 60}; }
 };
 

@@ -47,17 +47,8 @@ protected:
             h->runFor(0.75);
         }
     }
-    size_t effects(std::initializer_list<const char*> paths) {
-        size_t n = 0;
-        for (const auto& e : h->trace().eventsNamed("effect"))
-            for (const char* p : paths) n += e["path"] == p;
-        return n;
-    }
-    size_t bursts() const {
-        size_t n = 0;
-        for (const auto& c : h->layer()->getChildren()) n += std::string(c->className()) == "ParticleSystem";
-        return n;
-    }
+    size_t effects(std::initializer_list<std::string> paths) { return effectsPlayed(*h, paths); }
+    size_t bursts() const { return burstsIn(h->layer()); }
 };
 
 TEST_F(Memory, EachLevelDealsItsPairsFromTheDeckWithOneBackPicture) {

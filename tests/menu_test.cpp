@@ -38,11 +38,7 @@ protected:
     eng::Node* sprite(const char* picture) const { return withPicture(picture).at(0); }
     eng::Node* apple(int i) const { return withPicture(kApplePicture).at(i); }
     size_t effects(const std::string& path) const { return eventTimes(*h, "effect", "path", path).size(); }
-    size_t bursts() const {
-        size_t n = 0;
-        for (const auto& c : h->layer()->getChildren()) n += std::string(c->className()) == "ParticleSystem";
-        return n;
-    }
+    size_t bursts() const { return burstsIn(h->layer()); }
     eng::ButtonGroup* group(int z) const {
         for (const auto& c : h->layer()->getChildren())
             if (auto* g = dynamic_cast<eng::ButtonGroup*>(c.get()); g && g->getLocalZOrder() == z) return g;

@@ -35,17 +35,8 @@ protected:
         return -1;
     }
     eng::Vec2 gap(int g) const { return kRow[scene()->missingSlot(g)]; }
-    size_t effects(std::initializer_list<const char*> paths) {
-        size_t n = 0;
-        for (const auto& e : h->trace().eventsNamed("effect"))
-            for (const char* p : paths) n += e["path"] == p;
-        return n;
-    }
-    size_t bursts() const {
-        size_t n = 0;
-        for (const auto& c : h->layer()->getChildren()) n += std::string(c->className()) == "ParticleSystem";
-        return n;
-    }
+    size_t effects(std::initializer_list<std::string> paths) { return effectsPlayed(*h, paths); }
+    size_t bursts() const { return burstsIn(h->layer()); }
     // Fills both gaps of the row on the table and waits for it to be counted and the next dealt.
     void solveRow() {
         for (int g = 0; g < 2; ++g) {

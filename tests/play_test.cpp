@@ -57,12 +57,7 @@ protected:
         h->tap(kStripBack.position.x, kStripBack.position.y);
         h->runFor(0.31 + kOneFrame);
     }
-    size_t effects(std::initializer_list<const char*> paths) {
-        size_t n = 0;
-        for (const auto& e : h->trace().eventsNamed("effect"))
-            for (const char* p : paths) n += e["path"] == p;
-        return n;
-    }
+    size_t effects(std::initializer_list<std::string> paths) { return effectsPlayed(*h, paths); }
     static constexpr double kCardsToArrive = 2.22 + 1.0 / 60;
 };
 

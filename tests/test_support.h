@@ -30,6 +30,21 @@ inline std::vector<double> eventTimes(const qa::Harness& h, const std::string& e
     return out;
 }
 
+// How many of the effects played so far have one of these paths.
+inline size_t effectsPlayed(qa::Harness& h, std::initializer_list<std::string> paths) {
+    size_t n = 0;
+    for (const auto& e : h.trace().eventsNamed("effect"))
+        for (const auto& p : paths) n += e["path"] == p;
+    return n;
+}
+
+// How many celebration bursts a layer holds now.
+inline size_t burstsIn(const eng::Node* layer) {
+    size_t n = 0;
+    for (const auto& c : layer->getChildren()) n += std::string(c->className()) == "ParticleSystem";
+    return n;
+}
+
 // The picture a node shows now ("" for none), as a dump gives it.
 inline std::string pictureOf(const eng::Node* n) {
     nlohmann::json j = nlohmann::json::object();
