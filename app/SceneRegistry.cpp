@@ -6,6 +6,7 @@
 #include "scenes/SceneGallery.h"
 #include "scenes/SceneMainSong.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/ScenePuzzle.h"
 #include "scenes/SceneSplash.h"
 
 namespace {
@@ -15,6 +16,7 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneMenu", &SceneMenu::createScene},
         {"SceneGallery", &SceneGallery::createScene},
         {"SceneMainSong", &SceneMainSong::createScene},
+        {"ScenePuzzle", &ScenePuzzle::createScene},
     };
     return r;
 }
