@@ -7,9 +7,14 @@
 
 namespace rig {
 
+// Which build of a member a layout gives: the puppet's, which for a member a figure puzzle pictures
+// is laid out from the puzzle (see characters/rigs/puzzle_cut.h), or the member's own build, which
+// the finger pictures and the host figures are drawn from.
+enum class Fit { Puzzle, Own };
+
 // The costume family: human (0), cowboy (13), Thai (15), India (16), hero (17), Indonesia (18),
 // Japanese (19), and the world costumes 23 .. 30.
-Boxes costumeBoxes(int theme, int member);
+Boxes costumeBoxes(int theme, int member, Fit fit = Fit::Puzzle);
 // Animals: panda (2), cat (3), bear (4), pig (5), tiger (6), monkey (7).
 Boxes animalBoxesA(int theme, int member);
 // Animals: rabbit (8), dog (9), horse (10), elephant (11), owl (12), koala (14).

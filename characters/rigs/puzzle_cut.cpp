@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace rig {
@@ -50,7 +51,47 @@ void drawSubtree(const Puppet& p, int part, std::vector<int>& out) {
         if (p.parts[c].z >= 0) drawSubtree(p, c, out);
 }
 
+// The floor line of each solved figure on the screen (design y of the container's bottom edge): set
+// so the figure stands at its member's height with its parts the sizes the puppet's build gives
+// them, the puzzle's targets fixing where each part centres.
+struct Floor {
+    const char* puzzle;
+    double y;
+};
+constexpr Floor kFloors[] = {
+    {"robot_sister", 421},      {"hero_daddy", 298},       {"cat_brother", 424},     {"dinosaur_mommy", 468},
+    {"bear_baby", 447},         {"horse_mommy", 491},      {"human_brother", 348},   {"panda_brother", 435},
+    {"tiger_daddy", 333},       {"cowboy_daddy", 271},     {"india_baby", 509},      {"indonesia_brother", 347},
+    {"japanese_sister", 391},   {"koala_mommy", 515},      {"mexico_daddy", 266},    {"thai_mommy", 333},
+    {"jamican_brother", 345},
+};
+static_assert(std::size(kFloors) == puzzle::kPuzzleCount);
+
 }  // namespace
+
+const puzzle::Puzzle* puzzleOf(int theme, int member) {
+    for (const puzzle::Puzzle& z : puzzle::kPuzzles)
+        if (z.theme == theme && z.member == member) return &z;
+    return nullptr;
+}
+
+eng::Vec2 containerOrigin(const puzzle::Puzzle& z) {
+    double floor = 0;
+    for (const Floor& f : kFloors)
+        if (std::string(f.puzzle) == z.name) floor = f.y;
+    double middle = puzzle::kSilhouetteAt.x;
+    for (int i = 0; i < z.pieces; ++i)
+        if (std::string(z.parts[i].part) == "body") middle = z.parts[i].target.x;
+    return {middle - 350, floor};
+}
+
+std::optional<eng::Vec2> pieceCentre(int theme, int member, const std::string& part) {
+    const puzzle::Puzzle* z = puzzleOf(theme, member);
+    if (!z) return std::nullopt;
+    for (int i = 0; i < z->pieces; ++i)
+        if (part == z->parts[i].part) return z->parts[i].target - containerOrigin(*z);
+    return std::nullopt;
+}
 
 std::vector<int> drawingOrder(const Puppet& p) {
     std::vector<int> out;

@@ -7,12 +7,27 @@
 // rectangles, the asset generator draws the pieces and silhouettes by them.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "characters/PuppetRig.h"
 #include "scenes/layouts/PuzzleLayout.h"
 
 namespace rig {
+
+// The puzzle that pictures the puppet of this theme and member, or null.
+const puzzle::Puzzle* puzzleOf(int theme, int member);
+
+// Where the puppet's container lies under the solved figure: the design point of its bottom-left
+// corner. The figure's body stands on the container's middle line and its feet on the
+// container's floor, so a piece's place in the container is its target less this point.
+eng::Vec2 containerOrigin(const puzzle::Puzzle& z);
+
+// Where the centre of the named piece's picture lies in the container when the puzzle of this
+// puppet is solved ("head" for the head piece); nothing for a puppet no puzzle pictures or a piece
+// the puzzle does not have.
+std::optional<eng::Vec2> pieceCentre(int theme, int member, const std::string& part);
 
 // Indices into p.parts of the parts piece `piece` of puzzle `z` is made of, in drawing order;
 // empty when the puppet has no such part.
