@@ -18,7 +18,7 @@ Boxes costumeBoxes(int theme, int member, Fit fit = Fit::Puzzle);
 // Animals: panda (2), cat (3), bear (4), pig (5), tiger (6), monkey (7).
 Boxes animalBoxesA(int theme, int member, Fit fit = Fit::Puzzle);
 // Animals: rabbit (8), dog (9), horse (10), elephant (11), owl (12), koala (14).
-Boxes animalBoxesB(int theme, int member);
+Boxes animalBoxesB(int theme, int member, Fit fit = Fit::Puzzle);
 // The rigs of their own: penguin (1), robot (20), dinosaur (21), monsters (22).
 Boxes specialBoxes(int theme, int member);
 
