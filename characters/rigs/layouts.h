@@ -5,6 +5,8 @@
 
 #include "characters/PuppetRig.h"
 
+#include <string>
+
 namespace rig {
 
 // Which build of a member a layout gives: the puppet's, which for a member a figure puzzle pictures
@@ -21,5 +23,14 @@ Boxes animalBoxesA(int theme, int member, Fit fit = Fit::Puzzle);
 Boxes animalBoxesB(int theme, int member, Fit fit = Fit::Puzzle);
 // The rigs of their own: penguin (1), robot (20), dinosaur (21), monsters (22).
 Boxes specialBoxes(int theme, int member);
+
+// How a part of a puppet with a rig of its own is moved for its puzzle: its picture moved by
+// `shift` to where its piece centres in the solved figure, or, for a leg, moved across and grown by
+// `growth` at its top (its foot stays on the floor). The art draws the part moved alike.
+struct SpecialMove {
+    eng::Vec2 shift;
+    double growth = 0;
+};
+SpecialMove specialMove(int theme, int member, const std::string& file);
 
 }  // namespace rig
