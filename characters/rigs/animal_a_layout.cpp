@@ -493,6 +493,18 @@ void fitToPuzzle(int theme, int member, Figure& f) {
             moveGuides(f, {"arm_l", "paw_l"}, d);
             f.shoulderL = f.shoulderL + d;
         }
+        // An arm whose piece lies far out keeps its top inside the body: it grows longer, its
+        // shoulder reaching in as far as its paw reaches out.
+        for (double side : {-1.0, 1.0}) {
+            Guide& arm = f.g[side < 0 ? "arm_r" : "arm_l"];
+            Guide& paw = f.g[side < 0 ? "paw_r" : "paw_l"];
+            const Guide& torso = f.g["body"];
+            const double inside = side < 0 ? arm.c.x - (torso.x0() + arm.rx) : (torso.x1() - arm.rx) - arm.c.x;
+            if (inside >= 0) continue;
+            arm.c.x += side * inside, paw.c.x -= side * inside;
+            Vec2& shoulder = side < 0 ? f.shoulderR : f.shoulderL;
+            shoulder.x += side * inside;
+        }
         // The feet: what both need raises or lowers the hips (the body moved them already); what
         // one needs more moves that foot.
         const auto cr = at("foot_r"), cl = at("foot_l");

@@ -457,6 +457,9 @@ struct BabyModel {
     // leg the thigh's and the shin's pivots and the foot's centre.
     V headAt{352, 422}, eyesAt{350, 397}, bodyAt{350, 233};
     V thighAt[2] = {{318, 147}, {378, 147}}, shinAt[2] = {{317, 49}, {377, 49}}, footAt[2] = {{307, 33}, {388, 33}};
+    // Upper arms cut tight round their drawing (a puzzle deals them as pieces) rather than by the
+    // reference anchors.
+    bool tightArms = false;
     Rect faceRect() const { return oval(face, faceRx, faceRy); }
 };
 
@@ -788,8 +791,13 @@ Boxes babyBoxesOf(int theme, const BabyModel& m) {
     Boxes b;
     const bool own = theme == 0 || theme == 13;  // forearms that shuttle on their own
     const std::string leg = (theme == 29 || theme == 30) ? "leg_" : "foot_";
-    b["hand_r1.png"] = anchored(m.arm[0].upperRect(), m.arm[0].pivot, {0.9, 0.8});
-    b["hand_l1.png"] = anchored(m.arm[1].upperRect(), m.arm[1].pivot, {0.1, 0.8});
+    if (m.tightArms) {
+        b["hand_r1.png"] = around(m.arm[0].upperRect(), m.arm[0].pivot);
+        b["hand_l1.png"] = around(m.arm[1].upperRect(), m.arm[1].pivot);
+    } else {
+        b["hand_r1.png"] = anchored(m.arm[0].upperRect(), m.arm[0].pivot, {0.9, 0.8});
+        b["hand_l1.png"] = anchored(m.arm[1].upperRect(), m.arm[1].pivot, {0.1, 0.8});
+    }
     if (own) {
         b["hand_r2.png"] = anchored(m.arm[0].foreRect(), {243, 256}, {0.1, 0.9});
         b["hand_l2.png"] = anchored(m.arm[1].foreRect(), {461, 247}, {0.9, 0.75});
@@ -828,6 +836,7 @@ Rect areaOf(const Boxes& b, std::initializer_list<const char*> files) {
 // pieces' places, each arm to its upper arm's and its hand to its forearm's.
 void fitBaby(int theme, BabyModel& m) {
     auto at = [&](const char* part) { return pieceCentre(theme, BABY, part); };
+    m.tightArms = true;
     const char* legs[2] = {"foot_r", "foot_l"};
     for (int s = 0; s < 2; ++s)
         if (const auto c = at(legs[s]))

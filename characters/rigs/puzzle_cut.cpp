@@ -59,8 +59,8 @@ struct Floor {
     double y;
 };
 constexpr Floor kFloors[] = {
-    {"robot_sister", 371},      {"hero_daddy", 298},       {"cat_brother", 409},     {"dinosaur_mommy", 322},
-    {"bear_baby", 470},         {"horse_mommy", 345},      {"human_brother", 348},   {"panda_brother", 439},
+    {"robot_sister", 371},      {"hero_daddy", 298},       {"cat_brother", 409},     {"dinosaur_mommy", 312},
+    {"bear_baby", 470},         {"horse_mommy", 328},      {"human_brother", 348},   {"panda_brother", 439},
     {"tiger_daddy", 305},       {"cowboy_daddy", 271},     {"india_baby", 509},      {"indonesia_brother", 347},
     {"japanese_sister", 391},   {"koala_mommy", 297},      {"mexico_daddy", 266},    {"thai_mommy", 333},
     {"jamican_brother", 345},
