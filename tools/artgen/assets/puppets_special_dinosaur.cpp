@@ -259,6 +259,8 @@ void drawLeg(Canvas& c, const Dino& d, double side) {
                             {x + w * 1.2, 16}, {x + w * 1.02, d.legTop * 0.4}, {x + w, d.legTop}, {x, d.legTop + w * 0.3}},
                            0.85);
     toon(c, leg, Toon(d.skin).shadow(0.14).noGlint().outline(line(ink)));
+    // A longer leg runs on up without a seam.
+    if (d.legReach > 0) fill(c, roundRect(x - w + ink / 2 + 1, d.legTop - 24, 2 * w - ink - 2, w * 0.3 + 48, 0), d.skin);
     for (int i = -1; i <= 1; ++i)
         toon(c, ellipse({x + i * w * 0.62, 20}, w * 0.24, w * 0.2), Toon(kNail).shadow(0).noGlint().outline(line(ink * 0.8)));
 }
