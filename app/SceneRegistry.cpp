@@ -10,6 +10,7 @@
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneMissing.h"
 #include "scenes/ScenePlay.h"
+#include "scenes/ScenePuzzle.h"
 #include "scenes/SceneSplash.h"
 
 namespace {
@@ -23,6 +24,7 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"SceneMissing", &SceneMissing::createScene},
         {"ScenePlay", &ScenePlay::createScene},
         {"SceneColoring", &SceneColoring::createScene},
+        {"ScenePuzzle", &ScenePuzzle::createScene},
     };
     return r;
 }

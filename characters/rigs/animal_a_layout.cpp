@@ -21,6 +21,7 @@
 
 #include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
+#include "characters/rigs/puzzle_cut.h"
 
 namespace rig {
 
@@ -396,27 +397,8 @@ std::vector<PartPlan> partPlans(int theme, int member, const Figure& f) {
 
 bool ours(int theme, int member) { return theme >= Panda && theme <= Monkey && member >= DADDY && member <= BABY; }
 
-}  // namespace
-
-// The guides the generator draws each shape into (see the top of this file): name -> rectangle
-// (size, centre as position). Empty for themes and members outside this group.
-Boxes animalFiguresA(int theme, int member) {
+Boxes boxesOf(int theme, int member, const Figure& f) {
     Boxes out;
-    if (!ours(theme, member)) return out;
-    const Figure f = figure(theme, member);
-    for (const auto& [name, g] : f.g) {
-        PartBox b;
-        b.size = eng::Size(2 * g.rx, 2 * g.ry);
-        b.position = g.c;
-        out[name] = b;
-    }
-    return out;
-}
-
-Boxes animalBoxesA(int theme, int member) {
-    Boxes out;
-    if (!ours(theme, member)) return out;
-    const Figure f = figure(theme, member);
     for (const PartPlan& plan : partPlans(theme, member, f)) {
         Extent e;
         for (const std::string& n : plan.guides) {
@@ -442,6 +424,142 @@ Boxes animalBoxesA(int theme, int member) {
         out[plan.file] = boxAround(e, pivot);
     }
     return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The puzzle puppets
+//
+// A member a figure puzzle pictures is laid out from the puzzle: each piece's guides move so that
+// its picture centres on the piece's place in the solved figure. The body, the head (with its
+// face, what it wears and the neck it nods on) and each arm (with its shoulder) move whole; each
+// foot moves across and stands on the floor, its hip riding up or down inside the body to reach
+// where the foot's piece centres (a foot that may take the other's place stands straight, so the
+// two are one shape); the tail keeps its root on the body and swings its joints to where its piece
+// centres.
+
+struct Rect2 {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    void add(const PartBox& b) {
+        const double l = b.position.x - b.anchor.x * b.size.width, d = b.position.y - b.anchor.y * b.size.height;
+        x0 = std::min(x0, l), y0 = std::min(y0, d), x1 = std::max(x1, l + b.size.width), y1 = std::max(y1, d + b.size.height);
+    }
+    Vec2 centre() const { return {(std::floor(x0) + std::ceil(x1)) / 2, (std::floor(y0) + std::ceil(y1)) / 2}; }
+};
+
+void moveGuides(Figure& f, std::initializer_list<const char*> names, Vec2 d) {
+    for (const char* n : names) {
+        auto it = f.g.find(n);
+        if (it != f.g.end()) it->second.c = it->second.c + d;
+    }
+}
+
+void fitToPuzzle(int theme, int member, Figure& f) {
+    const puzzle::Puzzle* z = puzzleOf(theme, member);
+    auto at = [&](const char* part) { return pieceCentre(theme, member, part); };
+    const bool pairedFeet = z->pairA >= 0;
+    if (pairedFeet)
+        for (const char* side : {"_r", "_l"}) f.g["hip" + std::string(side)].c.x = f.g["foot" + std::string(side)].c.x;
+    for (int round = 0; round < 6; ++round) {
+        const Boxes b = boxesOf(theme, member, f);
+        auto centre = [&](std::initializer_list<const char*> files) {
+            Rect2 r;
+            for (const char* file : files)
+                if (b.count(file)) r.add(b.at(file));
+            return r.centre();
+        };
+        Vec2 body;
+        if (const auto c = at("body")) {
+            body = *c - centre({"body.png"});
+            moveGuides(f, {"body", "belly", "bowtie"}, body);
+        }
+        if (const auto c = at("head")) {
+            Rect2 r;
+            for (const auto& [file, box] : b)
+                if (file != "tail.png" && file.rfind("foot_", 0) != 0 && file.rfind("hand_", 0) != 0 && file != "body.png")
+                    r.add(box);
+            const Vec2 d = *c - r.centre();
+            moveGuides(f, {"skull", "ear_r", "ear_l", "muzzle", "eye_r", "eye_l", "lash_r", "lash_l", "mouth", "flower", "cap",
+                           "bow", "curl", "pacifier"},
+                       d);
+            f.neck = f.neck + d;
+        }
+        if (const auto c = at("hand_r")) {
+            const Vec2 d = *c - centre({"hand_r.png"});
+            moveGuides(f, {"arm_r", "paw_r"}, d);
+            f.shoulderR = f.shoulderR + d;
+        }
+        if (const auto c = at("hand_l")) {
+            const Vec2 d = *c - centre({"hand_l.png"});
+            moveGuides(f, {"arm_l", "paw_l"}, d);
+            f.shoulderL = f.shoulderL + d;
+        }
+        // An arm whose piece lies far out keeps its top inside the body: it grows longer, its
+        // shoulder reaching in as far as its paw reaches out.
+        for (double side : {-1.0, 1.0}) {
+            Guide& arm = f.g[side < 0 ? "arm_r" : "arm_l"];
+            Guide& paw = f.g[side < 0 ? "paw_r" : "paw_l"];
+            const Guide& torso = f.g["body"];
+            const double inside = side < 0 ? arm.c.x - (torso.x0() + arm.rx) : (torso.x1() - arm.rx) - arm.c.x;
+            if (inside >= 0) continue;
+            arm.c.x += side * inside, paw.c.x -= side * inside;
+            Vec2& shoulder = side < 0 ? f.shoulderR : f.shoulderL;
+            shoulder.x += side * inside;
+        }
+        // The feet: what both need raises or lowers the hips (the body moved them already); what
+        // one needs more moves that foot.
+        const auto cr = at("foot_r"), cl = at("foot_l");
+        if (cr && cl) {
+            const Vec2 dr = *cr - centre({"foot_r.png"}), dl = *cl - centre({"foot_l.png"});
+            const double both = (dr.y + dl.y) / 2;
+            for (const char* side : {"_r", "_l"}) {
+                const Vec2 d = side[1] == 'r' ? dr : dl;
+                Guide& hip = f.g["hip" + std::string(side)];
+                Guide& foot = f.g["foot" + std::string(side)];
+                hip.c = hip.c + Vec2(d.x, 2 * both + (d.y - both));
+                foot.c = foot.c + Vec2(d.x, d.y - both);
+            }
+        }
+        if (const auto c = at("tail")) {
+            // The root rides on the body; the other joints swing to the piece's place.
+            for (const auto& [name, g] : f.g)
+                if (name.rfind("tail", 0) == 0) f.g[name].c = g.c + body;
+            f.tailRoot = f.tailRoot + body;
+            const Boxes moved = boxesOf(theme, member, f);
+            Rect2 r;
+            r.add(moved.at("tail.png"));
+            const Vec2 d = *c - r.centre();
+            for (auto& [name, g] : f.g)
+                if (name.rfind("tail", 0) == 0 && name != "tail0") g.c = g.c + d;
+        }
+    }
+}
+
+Figure figure(int theme, int member, Fit fit) {
+    Figure f = figure(theme, member);
+    if (fit == Fit::Puzzle && puzzleOf(theme, member)) fitToPuzzle(theme, member, f);
+    return f;
+}
+
+}  // namespace
+
+// The guides the generator draws each shape into (see the top of this file): name -> rectangle
+// (size, centre as position). Empty for themes and members outside this group.
+Boxes animalFiguresA(int theme, int member, Fit fit) {
+    Boxes out;
+    if (!ours(theme, member)) return out;
+    const Figure f = figure(theme, member, fit);
+    for (const auto& [name, g] : f.g) {
+        PartBox b;
+        b.size = eng::Size(2 * g.rx, 2 * g.ry);
+        b.position = g.c;
+        out[name] = b;
+    }
+    return out;
+}
+
+Boxes animalBoxesA(int theme, int member, Fit fit) {
+    if (!ours(theme, member)) return {};
+    return boxesOf(theme, member, figure(theme, member, fit));
 }
 
 }  // namespace rig

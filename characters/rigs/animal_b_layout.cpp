@@ -16,9 +16,11 @@
 // mouth, which turns and squashes about that same point, stays on the face through the nod.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
+#include "characters/rigs/puzzle_cut.h"
 
 namespace rig {
 
@@ -425,22 +427,26 @@ bool ours(int theme, int member) {
     return theme == Rabbit || theme == Dog || theme == Horse || theme == Elephant || theme == Owl || theme == Koala;
 }
 
+// A member's skeleton, laid out from its puzzle where one pictures it (see below).
+Skeleton skeleton(int theme, int member, Fit fit);
+
 }  // namespace
 
 // The landmarks the generator draws each shape into (see the top of this file); empty for themes
 // and members outside this group.
-Boxes animalSkeletonB(int theme, int member) {
+Boxes animalSkeletonB(int theme, int member, Fit fit) {
     Boxes out;
     if (!ours(theme, member)) return out;
-    const Skeleton s = skeleton(theme, member);
+    const Skeleton s = skeleton(theme, member, fit);
     for (const auto& [name, mark] : s.marks()) out[name] = asBox(mark);
     return out;
 }
 
-Boxes animalBoxesB(int theme, int member) {
+namespace {
+
+Boxes boxesOf(const Skeleton& s) {
     Boxes out;
-    if (!ours(theme, member)) return out;
-    const Skeleton s = skeleton(theme, member);
+    const int theme = s.theme(), member = s.member();
     const eng::Vec2 neck = s.at("neck").pivot;
     const bool baby = member == BABY;
     auto pivotOf = [&](const char* name) { return s.at(name).pivot; };
@@ -499,6 +505,83 @@ Boxes animalBoxesB(int theme, int member) {
             break;
     }
     return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The puzzle puppets
+//
+// A member a figure puzzle pictures is laid out from the puzzle: each piece's landmarks move so
+// that its picture centres on the piece's place in the solved figure. The body, the head (with its
+// face, what it wears and the neck it nods on), each arm (with its shoulder) and the tail (with its
+// root) move whole; each foot or leg moves across and keeps its sole on the floor, its top reaching
+// up behind the body to where its piece centres.
+
+void moveMarks(Skeleton& s, std::initializer_list<const char*> names, eng::Vec2 d) {
+    for (const char* n : names) {
+        if (!s.has(n)) continue;
+        Mark& m = s.at(n);
+        m.r = {m.r.x0 + d.x, m.r.y0 + d.y, m.r.x1 + d.x, m.r.y1 + d.y};
+        m.pivot = m.pivot + d;
+    }
+}
+
+eng::Vec2 centreOf(const Boxes& b, const std::function<bool(const std::string&)>& in) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const auto& [file, box] : b) {
+        if (!in(file)) continue;
+        const double l = box.position.x - box.anchor.x * box.size.width, d = box.position.y - box.anchor.y * box.size.height;
+        x0 = std::min(x0, l), y0 = std::min(y0, d), x1 = std::max(x1, l + box.size.width), y1 = std::max(y1, d + box.size.height);
+    }
+    return {(std::floor(x0) + std::ceil(x1)) / 2, (std::floor(y0) + std::ceil(y1)) / 2};
+}
+
+void fitToPuzzle(Skeleton& s) {
+    const int theme = s.theme(), member = s.member();
+    auto at = [&](const char* part) { return pieceCentre(theme, member, part); };
+    auto is = [](const char* f) { return [f](const std::string& file) { return file == f; }; };
+    const char* feet[2] = {s.has("leg_r") ? "leg_r" : "foot_r", s.has("leg_l") ? "leg_l" : "foot_l"};
+    for (int round = 0; round < 6; ++round) {
+        const Boxes b = boxesOf(s);
+        if (const auto c = at("body"))
+            moveMarks(s, {"body", "belly", "bowtie", "collar", "talon_r", "talon_l", "junction"}, *c - centreOf(b, is("body.png")));
+        if (const auto c = at("head")) {
+            const eng::Vec2 d = *c - centreOf(b, [](const std::string& f) {
+                return f != "tail.png" && f != "body.png" && f.rfind("foot_", 0) != 0 && f.rfind("leg_", 0) != 0 &&
+                       f.rfind("hand_", 0) != 0;
+            });
+            moveMarks(s, {"face", "ear_r", "ear_l", "muzzle", "mane", "disc", "nose", "flower", "cap", "bow", "curl", "eye_r",
+                          "eye_l", "mouth", "trunk", "pacifier", "neck"},
+                      d);
+        }
+        if (const auto c = at("hand_r")) moveMarks(s, {"hand_r"}, *c - centreOf(b, is("hand_r.png")));
+        if (const auto c = at("hand_l")) moveMarks(s, {"hand_l"}, *c - centreOf(b, is("hand_l.png")));
+        if (const auto c = at("tail")) moveMarks(s, {"tail"}, *c - centreOf(b, is("tail.png")));
+        const auto cr = at(feet[0]), cl = at(feet[1]);
+        if (cr && cl) {
+            const std::string fr = std::string(feet[0]) + ".png", fl = std::string(feet[1]) + ".png";
+            const eng::Vec2 dr = *cr - centreOf(b, [&](const std::string& f) { return f == fr; });
+            const eng::Vec2 dl = *cl - centreOf(b, [&](const std::string& f) { return f == fl; });
+            const double both = (dr.y + dl.y) / 2;
+            for (int k = 0; k < 2; ++k) {
+                const eng::Vec2 d = k == 0 ? dr : dl;
+                Mark& m = s.at(feet[k]);
+                m.r = {m.r.x0 + d.x, m.r.y0 + (d.y - both), m.r.x1 + d.x, m.r.y1 + (d.y - both) + 2 * both};
+            }
+        }
+    }
+}
+
+Skeleton skeleton(int theme, int member, Fit fit) {
+    Skeleton s = skeleton(theme, member);
+    if (fit == Fit::Puzzle && puzzleOf(theme, member)) fitToPuzzle(s);
+    return s;
+}
+
+}  // namespace
+
+Boxes animalBoxesB(int theme, int member, Fit fit) {
+    if (!ours(theme, member)) return {};
+    return boxesOf(skeleton(theme, member, fit));
 }
 
 }  // namespace rig

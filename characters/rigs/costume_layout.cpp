@@ -20,10 +20,11 @@
 
 #include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
+#include "characters/rigs/puzzle_cut.h"
 
 namespace rig {
 
-Boxes costumeSkeleton(int theme, int member);
+Boxes costumeSkeleton(int theme, int member, Fit fit);
 
 namespace {
 
@@ -452,6 +453,13 @@ struct BabyModel {
     Rect hair, hat;
     bool hasHat = false;
     std::vector<Piece> pieces;
+    // The points the boxes are laid round: the head's, the eyes' and the body's centres, and per
+    // leg the thigh's and the shin's pivots and the foot's centre.
+    V headAt{352, 422}, eyesAt{350, 397}, bodyAt{350, 233};
+    V thighAt[2] = {{318, 147}, {378, 147}}, shinAt[2] = {{317, 49}, {377, 49}}, footAt[2] = {{307, 33}, {388, 33}};
+    // Upper arms cut tight round their drawing (a puzzle deals them as pieces) rather than by the
+    // reference anchors.
+    bool tightArms = false;
     Rect faceRect() const { return oval(face, faceRx, faceRy); }
 };
 
@@ -559,8 +567,126 @@ Rect mouthRect(const Grown& g) {
     return r.grown(kMargin);
 }
 
-Boxes grownBoxes(int theme, int member) {
-    const Grown g = grownUp(theme, member);
+
+// ---------------------------------------------------------------------------------------------
+// The puzzle puppets
+//
+// A member a figure puzzle pictures is laid out from the puzzle: the model is moved and stretched
+// so that each piece's picture centres on the piece's place in the solved figure. The legs keep
+// their shoes on the floor and reach up to where the leg piece centres them; the torso runs from
+// under the waistband up to where the body piece centres it; the head, with what it wears, moves to
+// the head piece's place; each arm moves to where its upper arm's piece centres and its hand to
+// where the forearm's piece centres; a cape or a drape hangs where its piece centres.
+
+// The rectangle a centred box cut round `r` covers (its size rounded up to whole pixels).
+Rect boxed(const Rect& r) { return {r.x0, r.y0, r.x0 + std::ceil(r.w()), r.y0 + std::ceil(r.h())}; }
+
+bool onHead(const Piece& p) { return p.file == "hat.png" || p.file == "glasses.png"; }
+
+// The head piece: the head, eyes, mouth and headwear boxes, to whole pixels.
+Rect headPieceRect(const Grown& g) {
+    Rect r = boxed(headRect(g)).united(boxed(eyesRect(g.eye[0], g.eye[1], g.eyeR))).united(boxed(mouthRect(g)));
+    for (const Piece& p : g.pieces)
+        if (onHead(p)) r = r.united(boxed(p.r.grown(kMargin)));
+    return {std::floor(r.x0), std::floor(r.y0), std::ceil(r.x1), std::ceil(r.y1)};
+}
+
+Rect moved(const Rect& r, V d) { return {r.x0 + d.x, r.y0 + d.y, r.x1 + d.x, r.y1 + d.y}; }
+V moved(V p, V d) { return {p.x + d.x, p.y + d.y}; }
+
+void moveHead(Grown& g, V d) {
+    g.face = moved(g.face, d), g.nose = moved(g.nose, d), g.mouth = moved(g.mouth, d);
+    for (V& e : g.eye) e = moved(e, d);
+    g.hair = moved(g.hair, d), g.hat = moved(g.hat, d);
+    for (Piece& p : g.pieces)
+        if (onHead(p)) p.r = moved(p.r, d), p.pivot = moved(p.pivot, d);
+}
+
+// The legs from the floor up: the top (waistband, skirt, tunic) moves by `up`, everything moves
+// across by `across`.
+void stretchLegs(Grown& g, double up, double across) {
+    g.beltY += up, g.waistY += up, g.torsoBottom += up;
+    g.skirt.y1 += up, g.trouserFlare.y1 += up, g.coatTail.y1 += up;
+    for (double& x : g.legX) x += across;
+    for (V& s : g.shoe) s.x += across;
+    for (Rect* r : {&g.skirt, &g.trouserFlare, &g.coatTail}) r->x0 += across, r->x1 += across;
+}
+
+// Where the forearm's box centres on `c`: the hand moves till it does (the box follows the hand
+// by half or all of its move, so this settles).
+void reachFore(Arm& a, V c) {
+    for (int i = 0; i < 40; ++i) {
+        const V now = a.foreRect().centre();
+        a.hand = {a.hand.x + (c.x - now.x), a.hand.y + (c.y - now.y)};
+    }
+}
+
+void fitToPuzzle(int theme, Grown& g) {
+    const int m = g.member;
+    auto at = [&](const char* part) { return pieceCentre(theme, m, part); };
+    if (const auto c = at("leg")) {
+        for (int i = 0; i < 2; ++i) {
+            const V now = legRect(g).centre();
+            stretchLegs(g, 2 * (c->y - now.y), c->x - now.x);
+        }
+    }
+    if (const auto c = at("body")) {
+        // The body's box runs from under the torso's bottom to over the collar.
+        const Rect now = bodyRect(g);
+        const double shift = 2 * (c->y - now.centre().y);
+        g.shoulderY += shift;
+    }
+    if (const auto c = at("head")) {
+        for (int i = 0; i < 2; ++i) {
+            const V now = headPieceRect(g).centre();
+            moveHead(g, {c->x - now.x, c->y - now.y});
+        }
+        // The chin rests on the collar: where the head sits higher than the shoulders, the torso
+        // reaches up under it and as far down under the waistband, so its box keeps its centre.
+        const double chin = g.face.y - g.faceRy;
+        if (chin > g.shoulderY + 6) {
+            const double up = chin - 6 - g.shoulderY;
+            g.shoulderY += up, g.torsoBottom -= up;
+        }
+    }
+    const char* upper[2] = {"hand_r1", "hand_l1"};
+    const char* fore[2] = {"hand_r2", "hand_l2"};
+    for (int s = 0; s < 2; ++s) {
+        Arm& a = g.arm[s];
+        if (const auto c = at(upper[s])) {
+            const V now = a.upperRect().centre();
+            const V d{c->x - now.x, c->y - now.y};
+            a.pivot = moved(a.pivot, d), a.joint = moved(a.joint, d), a.elbow = moved(a.elbow, d), a.hand = moved(a.hand, d);
+        }
+        if (const auto c = at(fore[s])) reachFore(a, {c->x, c->y});
+    }
+    for (Piece& p : g.pieces) {
+        if (onHead(p)) continue;
+        const auto c = at(p.file.substr(0, p.file.size() - 4).c_str());
+        if (!c) continue;
+        if (p.pivoted) {
+            // A cape hangs from the neck: its top stays under the collar, its hem falls to where
+            // its piece centres.
+            p.pivot = {kMid, g.shoulderY - 8};
+            p.r.y1 = p.pivot.y + 30;
+            p.r.y0 = 2 * c->y - p.r.y1;
+            const double dx = c->x - p.r.centre().x;
+            p.r.x0 += dx, p.r.x1 += dx;
+        } else {
+            const V now = p.r.centre();
+            p.r = moved(p.r, {c->x - now.x, c->y - now.y});
+        }
+    }
+}
+
+Grown fittedGrownUp(int theme, int member, Fit fit) {
+    Grown g = grownUp(theme, member);
+    if (fit == Fit::Puzzle && puzzleOf(theme, member)) fitToPuzzle(theme, g);
+    return g;
+}
+
+Boxes grownBoxes(int theme, int member, Fit fit) {
+    const Grown g = fittedGrownUp(theme, member, fit);
     Boxes b;
     const Rect eyes = eyesRect(g.eye[0], g.eye[1], g.eyeR);
     const Rect mouth = mouthRect(g);
@@ -643,13 +769,35 @@ Rect babyHeadRect(const BabyModel& m) {
     return r.grown(kMargin);
 }
 
-Boxes babyBoxes(int theme) {
-    const BabyModel m = baby(theme);
+void babyLegBoxes(const BabyModel& m, const std::string& leg, Boxes& b) {
+    const char* side[2] = {"r", "l"};
+    const double shinAnchor[2] = {0.5, 0.55};
+    for (int s = 0; s < 2; ++s) {
+        const Rect thigh = span(m.hip[s], m.knee[s], m.thighR).grown(kMargin);
+        const Rect shin = span(m.knee[s], m.ankle[s], m.shinR).grown(kMargin);
+        const Rect foot = oval(m.foot[s], m.footRx, m.footRy).grown(kMargin);
+        b[leg + side[s] + "3.png"] = anchored(thigh, m.thighAt[s], {0.5, 0.7});
+        b[leg + side[s] + "2.png"] = anchored(shin, m.shinAt[s], {shinAnchor[s], 0.1});
+        b[leg + side[s] + "1.png"] = centredOn(foot, m.footAt[s]);
+    }
+}
+
+Rect pacifierRect(const BabyModel& m) {
+    // The shield in the lips, the ring hanging below it.
+    return oval({m.paci.x, m.paci.y - 2}, 34, 20).united(disc({m.paci.x, m.paci.y - 34}, 22)).grown(kMargin);
+}
+
+Boxes babyBoxesOf(int theme, const BabyModel& m) {
     Boxes b;
     const bool own = theme == 0 || theme == 13;  // forearms that shuttle on their own
     const std::string leg = (theme == 29 || theme == 30) ? "leg_" : "foot_";
-    b["hand_r1.png"] = anchored(m.arm[0].upperRect(), m.arm[0].pivot, {0.9, 0.8});
-    b["hand_l1.png"] = anchored(m.arm[1].upperRect(), m.arm[1].pivot, {0.1, 0.8});
+    if (m.tightArms) {
+        b["hand_r1.png"] = around(m.arm[0].upperRect(), m.arm[0].pivot);
+        b["hand_l1.png"] = around(m.arm[1].upperRect(), m.arm[1].pivot);
+    } else {
+        b["hand_r1.png"] = anchored(m.arm[0].upperRect(), m.arm[0].pivot, {0.9, 0.8});
+        b["hand_l1.png"] = anchored(m.arm[1].upperRect(), m.arm[1].pivot, {0.1, 0.8});
+    }
     if (own) {
         b["hand_r2.png"] = anchored(m.arm[0].foreRect(), {243, 256}, {0.1, 0.9});
         b["hand_l2.png"] = anchored(m.arm[1].foreRect(), {461, 247}, {0.9, 0.75});
@@ -657,25 +805,81 @@ Boxes babyBoxes(int theme) {
         b["hand_r2.png"] = around(m.arm[0].foreRect(), m.arm[0].pivot);
         b["hand_l2.png"] = around(m.arm[1].foreRect(), m.arm[1].pivot);
     }
-    const char* side[2] = {"r", "l"};
-    const double shinAnchor[2] = {0.5, 0.55};
-    for (int s = 0; s < 2; ++s) {
-        const Rect thigh = span(m.hip[s], m.knee[s], m.thighR).grown(kMargin);
-        const Rect shin = span(m.knee[s], m.ankle[s], m.shinR).grown(kMargin);
-        const Rect foot = oval(m.foot[s], m.footRx, m.footRy).grown(kMargin);
-        b[leg + side[s] + "3.png"] = anchored(thigh, {s == 0 ? 318.0 : 378.0, 147}, {0.5, 0.7});
-        b[leg + side[s] + "2.png"] = anchored(shin, {s == 0 ? 317.0 : 377.0, 49}, {shinAnchor[s], 0.1});
-        b[leg + side[s] + "1.png"] = centredOn(foot, {s == 0 ? 307.0 : 388.0, 33});
-    }
-    b["body.png"] = centredOn(oval(m.bodyC, m.bodyRx, m.bodyRy).grown(kMargin + 4), {350, 233});
-    b["head.png"] = centredOn(babyHeadRect(m), {352, 422});
-    b["eye1.png"] = centredOn(eyesRect(m.eye[0], m.eye[1], m.eyeR), {350, 397});
-    // The pacifier: the shield in the lips, the ring hanging below it.
-    const Rect paci = oval({m.paci.x, m.paci.y - 2}, 34, 20).united(disc({m.paci.x, m.paci.y - 34}, 22)).grown(kMargin);
-    b["mouth.png"] = anchored(paci, m.paci, {0.5, 0.75});
+    babyLegBoxes(m, leg, b);
+    b["body.png"] = centredOn(oval(m.bodyC, m.bodyRx, m.bodyRy).grown(kMargin + 4), m.bodyAt);
+    b["head.png"] = centredOn(babyHeadRect(m), m.headAt);
+    b["eye1.png"] = centredOn(eyesRect(m.eye[0], m.eye[1], m.eyeR), m.eyesAt);
+    b["mouth.png"] = anchored(pacifierRect(m), m.paci, {0.5, 0.75});
     for (const Piece& p : m.pieces) b[p.file] = centred(p.r.grown(kMargin));
     return b;
 }
+
+// The rectangle of container space a box covers, and the whole pixels round a few of them.
+Rect areaOf(const PartBox& b) {
+    const double x0 = b.position.x - b.anchor.x * b.size.width, y0 = b.position.y - b.anchor.y * b.size.height;
+    return {x0, y0, x0 + b.size.width, y0 + b.size.height};
+}
+Rect areaOf(const Boxes& b, std::initializer_list<const char*> files) {
+    bool any = false;
+    Rect r;
+    for (const char* f : files) {
+        auto it = b.find(f);
+        if (it == b.end()) continue;
+        r = any ? r.united(areaOf(it->second)) : areaOf(it->second);
+        any = true;
+    }
+    return {std::floor(r.x0), std::floor(r.y0), std::ceil(r.x1), std::ceil(r.y1)};
+}
+
+// A baby the puzzle pictures: each leg reaches from its foot on the floor up to where its piece
+// centres it (the thigh rides up on a longer shin), the body and the head with its face move to their
+// pieces' places, each arm to its upper arm's and its hand to its forearm's.
+void fitBaby(int theme, BabyModel& m) {
+    auto at = [&](const char* part) { return pieceCentre(theme, BABY, part); };
+    m.tightArms = true;
+    const char* legs[2] = {"foot_r", "foot_l"};
+    for (int s = 0; s < 2; ++s)
+        if (const auto c = at(legs[s]))
+            for (int i = 0; i < 3; ++i) {
+                Boxes b;
+                babyLegBoxes(m, "foot_", b);
+                const std::string side = s == 0 ? "foot_r" : "foot_l";
+                const Rect now = areaOf(b, {(side + "1.png").c_str(), (side + "2.png").c_str(), (side + "3.png").c_str()});
+                const double up = 2 * (c->y - now.centre().y);
+                m.hip[s].y += up, m.knee[s].y += up, m.thighAt[s].y += up;
+            }
+    if (const auto c = at("body")) {
+        const Rect now = areaOf(babyBoxesOf(theme, m), {"body.png"});
+        const V d{c->x - now.centre().x, c->y - now.centre().y};
+        m.bodyC = moved(m.bodyC, d), m.bodyAt = moved(m.bodyAt, d);
+    }
+    if (const auto c = at("head")) {
+        const Rect now = areaOf(babyBoxesOf(theme, m), {"head.png", "eye1.png", "mouth.png"});
+        const V d{c->x - now.centre().x, c->y - now.centre().y};
+        m.face = moved(m.face, d), m.paci = moved(m.paci, d), m.hair = moved(m.hair, d), m.hat = moved(m.hat, d);
+        for (V& e : m.eye) e = moved(e, d);
+        m.headAt = moved(m.headAt, d), m.eyesAt = moved(m.eyesAt, d);
+    }
+    const char* upper[2] = {"hand_r1", "hand_l1"};
+    const char* fore[2] = {"hand_r2", "hand_l2"};
+    for (int s = 0; s < 2; ++s) {
+        Arm& a = m.arm[s];
+        if (const auto c = at(upper[s])) {
+            const Rect now = areaOf(babyBoxesOf(theme, m), {upper[s] == std::string("hand_r1") ? "hand_r1.png" : "hand_l1.png"});
+            const V d{c->x - now.centre().x, c->y - now.centre().y};
+            a.pivot = moved(a.pivot, d), a.joint = moved(a.joint, d), a.elbow = moved(a.elbow, d), a.hand = moved(a.hand, d);
+        }
+        if (const auto c = at(fore[s])) reachFore(a, {c->x, c->y});
+    }
+}
+
+BabyModel fittedBaby(int theme, Fit fit) {
+    BabyModel m = baby(theme);
+    if (fit == Fit::Puzzle && puzzleOf(theme, BABY)) fitBaby(theme, m);
+    return m;
+}
+
+Boxes babyBoxes(int theme, Fit fit) { return babyBoxesOf(theme, fittedBaby(theme, fit)); }
 
 bool isCostumeTheme(int theme) {
     switch (theme) {
@@ -697,18 +901,18 @@ void putArm(Boxes& b, const std::string& side, const Arm& a) {
 
 }  // namespace
 
-Boxes costumeBoxes(int theme, int member) {
+Boxes costumeBoxes(int theme, int member, Fit fit) {
     if (!isCostumeTheme(theme) || member < 0 || member > BABY) return {};
-    return member == BABY ? babyBoxes(theme) : grownBoxes(theme, member);
+    return member == BABY ? babyBoxes(theme, fit) : grownBoxes(theme, member, fit);
 }
 
 // The landmarks the pictures are drawn into, by name: a point (size 0) or a rectangle (its
 // position the centre, its size the extent; a disc's size is its diameter).
-Boxes costumeSkeleton(int theme, int member) {
+Boxes costumeSkeleton(int theme, int member, Fit fit) {
     if (!isCostumeTheme(theme) || member < 0 || member > BABY) return {};
     Boxes b;
     if (member == BABY) {
-        const BabyModel m = baby(theme);
+        const BabyModel m = fittedBaby(theme, fit);
         put(b, "face", m.faceRect());
         put(b, "eye_r", m.eye[0], m.eyeR);
         put(b, "eye_l", m.eye[1], m.eyeR);
@@ -728,7 +932,7 @@ Boxes costumeSkeleton(int theme, int member) {
         for (const Piece& p : m.pieces) put(b, "piece:" + p.file, p.r);
         return b;
     }
-    const Grown g = grownUp(theme, member);
+    const Grown g = fittedGrownUp(theme, member, fit);
     put(b, "face", g.faceRect());
     put(b, "eye_r", g.eye[0], g.eyeR);
     put(b, "eye_l", g.eye[1], g.eyeR);

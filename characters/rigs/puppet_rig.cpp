@@ -1,12 +1,15 @@
 #include "characters/PuppetRig.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
 #include "characters/Themes.h"
 #include "characters/rigs/layouts.h"
 #include "characters/rigs/motions.h"
+#include "characters/rigs/puzzle_cut.h"
 
 namespace rig {
 
@@ -25,6 +28,40 @@ Boxes boxesFor(int theme, int member) {
     return costumeBoxes(theme, member);
 }
 
+// Sets a part's box to cover exactly `r` (container space), its position (the pivot) kept.
+void cover(Part& part, const eng::Rect& r) {
+    PartBox& b = part.box;
+    b.size = r.size;
+    b.anchor = {(b.position.x - r.minX()) / r.size.width, (b.position.y - r.minY()) / r.size.height};
+}
+
+// The smallest rectangle of whole pixels centred on `c` that holds `r`.
+eng::Rect centredRound(const eng::Rect& r, eng::Vec2 c) {
+    const double hw = std::ceil(std::max(c.x - r.minX(), r.maxX() - c.x) - 1e-6);
+    const double hh = std::ceil(std::max(c.y - r.minY(), r.maxY() - c.y) - 1e-6);
+    return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
+}
+
+// The layouts of a puzzle puppet put each piece's drawing where the piece centres in the solved
+// figure, to the pixel; this centres the pictures exactly: a part's box grows round its drawing to
+// the smallest box centred there (its anchor kept on its pivot), and a piece of several parts grows
+// its largest part's box to the whole piece.
+void centreOnPuzzle(Puppet& p, const puzzle::Puzzle& z) {
+    for (int i = 0; i < z.pieces; ++i) {
+        const std::vector<int> parts = pieceParts(p, z, i);
+        const auto c = pieceCentre(p.theme, p.member, z.parts[i].part);
+        if (parts.empty() || !c) continue;
+        const eng::Rect want = centredRound(pieceArea(p, z, i), *c);
+        int largest = parts.front();
+        for (int k : parts)
+            if (p.parts[k].parent < 0 && p.parts[k].box.size.width * p.parts[k].box.size.height >
+                                             p.parts[largest].box.size.width * p.parts[largest].box.size.height)
+                largest = k;
+        if (p.parts[largest].parent >= 0) continue;
+        cover(p.parts[largest], want);
+    }
+}
+
 Puppet build(int theme, int member) {
     Puppet p;
     p.theme = theme;
@@ -40,6 +77,7 @@ Puppet build(int theme, int member) {
         auto it = boxes.find(part.file);
         if (it != boxes.end()) part.box = it->second;
     }
+    if (const puzzle::Puzzle* z = puzzleOf(theme, member)) centreOnPuzzle(p, *z);
     return p;
 }
 

@@ -4,9 +4,12 @@
 // part without a pivot is placed by its centre. The rectangles follow the art: each is the part's
 // drawing (every frame of it) with a few points of clear margin, and the pivots are the joints the
 // art is drawn around (the shoulders, the neck, the root of an ear, the top of a pacifier).
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "characters/rigs/layouts.h"
+#include "characters/rigs/puzzle_cut.h"
 
 namespace rig {
 
@@ -90,12 +93,12 @@ const Row kRows[] = {
     {20, 2, "body.png", 193, 221, 507, 561, kCentre, kCentre},
     {20, 2, "head.png", 159, 517, 541, 824, kCentre, kCentre},
     {20, 2, "eye1.png", 231, 593, 469, 697, kCentre, kCentre},
-    // sister
+    // sister (her puzzle sets her head lower on her body: her neck reaches just under her chin)
     {20, 3, "hand_r.png", 94, 184, 262, 460, 222, 419.56},
     {20, 3, "hand_l.png", 438, 184, 606, 460, 478, 419.56},
     {20, 3, "leg_r.png", 207, -1, 338, 269, kCentre, kCentre},
     {20, 3, "leg_l.png", 362, -1, 493, 269, kCentre, kCentre},
-    {20, 3, "body.png", 203, 201, 497, 515, kCentre, kCentre},
+    {20, 3, "body.png", 203, 201, 497, 473, kCentre, kCentre},
     {20, 3, "head.png", 161, 471, 539, 761, kCentre, kCentre},
     {20, 3, "eye1.png", 232, 559, 467, 661, kCentre, kCentre},
     // baby
@@ -117,12 +120,13 @@ const Row kRows[] = {
     {21, 0, "eye1.png", 213, 713, 487, 823, 350, 606},
     {21, 0, "glasses.png", 161, 687, 539, 849, 350, 606},
     {21, 0, "mouth1.png", 275, 597, 425, 688, 350, 606},
-    // mommy
-    {21, 1, "arm_r.png", 62, 341, 228, 462, 190.92, 424.6},
-    {21, 1, "arm_l.png", 472, 341, 638, 462, 509.08, 424.6},
+    // mommy: slim, so her little arms show beside her at her puzzle's places, the tail tucked
+    // behind her with its tip curling out by her foot
+    {21, 1, "arm_r.png", 114, 341, 280, 462, 243.4, 424.6},
+    {21, 1, "arm_l.png", 420, 341, 586, 462, 456.6, 424.6},
     {21, 1, "leg_r.png", 161, -3, 315, 220, kCentre, kCentre},
     {21, 1, "leg_l.png", 385, -3, 539, 220, kCentre, kCentre},
-    {21, 1, "body.png", 149, 81, 660, 605, kCentre, kCentre},
+    {21, 1, "body.png", 213, 5, 501, 605, kCentre, kCentre},
     {21, 1, "head.png", 149, 531, 565, 906, 350, 566},
     {21, 1, "eye1.png", 208, 664, 490, 784, 350, 566},
     {21, 1, "mouth1.png", 280, 557, 420, 642, 350, 566},
@@ -200,25 +204,72 @@ const Row kRows[] = {
 };
 // clang-format on
 
-PartBox boxOf(const Row& r) {
+PartBox boxOf(const Row& r, const SpecialMove& move) {
     PartBox b;
-    const double w = r.right - r.left, h = r.top - r.bottom;
+    const double w = r.right - r.left, h = r.top - r.bottom + move.growth;
+    const double left = r.left + move.shift.x, bottom = r.bottom + move.shift.y;
     b.size = {w, h};
     if (std::isnan(r.pivotX)) {
-        b.position = {r.left + w / 2, r.bottom + h / 2};
+        b.position = {left + w / 2, bottom + h / 2};
         return b;
     }
-    b.position = {r.pivotX, r.pivotY};
-    b.anchor = {(r.pivotX - r.left) / w, (r.pivotY - r.bottom) / h};
+    b.position = {r.pivotX + move.shift.x, r.pivotY + move.shift.y};
+    b.anchor = {(b.position.x - left) / w, (b.position.y - bottom) / h};
     return b;
 }
 
+bool isLeg(const std::string& file) { return file.rfind("leg_", 0) == 0; }
+
 }  // namespace
+
+SpecialMove specialMove(int theme, int member, const std::string& file) {
+    const puzzle::Puzzle* z = puzzleOf(theme, member);
+    if (!z) return {};
+    auto centre = [&](auto&& in) {
+        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        for (const Row& r : kRows)
+            if (r.theme == theme && r.member == member && in(std::string(r.file))) {
+                x0 = std::min<double>(x0, r.left), y0 = std::min<double>(y0, r.bottom);
+                x1 = std::max<double>(x1, r.right), y1 = std::max<double>(y1, r.top);
+            }
+        return eng::Vec2((x0 + x1) / 2, (y0 + y1) / 2);
+    };
+    auto named = [&](const std::string& f) {
+        for (int i = 0; i < z->pieces; ++i)
+            if (std::string(z->parts[i].part) != puzzle::kHeadPart && f == std::string(z->parts[i].part) + ".png") return true;
+        return false;
+    };
+    const std::string part = file.substr(0, file.size() - 4);
+    if (isLeg(file)) {
+        // Both legs grow alike from the floor, so that on average they reach their pieces' places.
+        double need = 0;
+        int legs = 0;
+        for (const char* leg : {"leg_r", "leg_l"})
+            if (const auto c = pieceCentre(theme, member, leg)) {
+                need += c->y - centre([&](const std::string& f) { return f == std::string(leg) + ".png"; }).y;
+                ++legs;
+            }
+        const auto c = pieceCentre(theme, member, part);
+        if (!c || legs == 0) return {};
+        SpecialMove m;
+        m.growth = std::round(2 * need / legs);
+        m.shift = {c->x - centre([&](const std::string& f) { return f == file; }).x, 0};
+        return m;
+    }
+    if (named(file)) {
+        const auto c = pieceCentre(theme, member, part);
+        return {*c - centre([&](const std::string& f) { return f == file; }), 0};
+    }
+    // The head and everything on it move as one piece.
+    const auto c = pieceCentre(theme, member, puzzle::kHeadPart);
+    if (!c) return {};
+    return {*c - centre([&](const std::string& f) { return !named(f); }), 0};
+}
 
 Boxes specialBoxes(int theme, int member) {
     Boxes boxes;
     for (const Row& r : kRows)
-        if (r.theme == theme && r.member == member) boxes[r.file] = boxOf(r);
+        if (r.theme == theme && r.member == member) boxes[r.file] = boxOf(r, specialMove(theme, member, r.file));
     return boxes;
 }
 

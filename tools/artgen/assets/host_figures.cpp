@@ -45,7 +45,7 @@ struct Staging {
 
 Staging stage(const Host& host) {
     Staging s;
-    s.f = costume::figureOf(0, host.member);
+    s.f = costume::figureOf(0, host.member, rig::Fit::Own);
     costume::humanLook(0, host.member, s.look);
     s.eyeMid = (s.f.eye[0] + s.f.eye[1]) * 0.5;
     const double headTop = s.f.hair.y1;

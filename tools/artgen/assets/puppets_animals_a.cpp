@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "characters/PuppetRig.h"
+#include "characters/rigs/layouts.h"
 #include "characters/Themes.h"
 #include "draw/animal_kit_a.h"
 #include "draw/face.h"
@@ -23,7 +24,7 @@
 namespace rig {
 // The figure a puppet of this group is laid out from: guide name -> rectangle (size, centre as
 // position). Defined beside the layout it is cut from.
-Boxes animalFiguresA(int theme, int member);
+Boxes animalFiguresA(int theme, int member, Fit fit);
 }  // namespace rig
 
 using namespace artgen;
@@ -37,8 +38,8 @@ using namespace themes::members;
 // The puppet's guides, by name.
 class Figure {
 public:
-    Figure(int theme, int member) : theme_(theme), member_(member) {
-        for (const auto& [name, b] : rig::animalFiguresA(theme, member))
+    Figure(int theme, int member, rig::Fit fit = rig::Fit::Puzzle) : theme_(theme), member_(member) {
+        for (const auto& [name, b] : rig::animalFiguresA(theme, member, fit))
             g_[name] = Mark{{b.position.x, b.position.y}, b.size.width / 2, b.size.height / 2};
         if (g_.empty()) throw std::logic_error("no figure for animal theme " + std::to_string(theme));
     }
@@ -502,11 +503,12 @@ constexpr int kFingerW = 190, kFingerH = 250;
 
 void drawFinger(Canvas& c, int theme, int member) {
     const rig::Puppet* p = rig::puppet(theme, member);
-    const Figure f(theme, member);
+    // The finger puppet wears the member's own build (a puzzle lays out only the puppet).
+    const Figure f(theme, member, rig::Fit::Own);
     const Look k = lookOf(theme);
-    const rig::Part* head = p->part("head.png");
-    if (!head) throw std::logic_error("animal finger puppet: no head in " + p->folder());
-    const rig::PartBox& hb = head->box;
+    const rig::Boxes own = rig::animalBoxesA(theme, member, rig::Fit::Own);
+    if (!own.count("head.png")) throw std::logic_error("animal finger puppet: no head for theme " + std::to_string(theme));
+    const rig::PartBox& hb = own.at("head.png");
     const double hx0 = hb.position.x - hb.anchor.x * hb.size.width, hy0 = hb.position.y - hb.anchor.y * hb.size.height;
     // The head fills the top of the picture; the sleeve runs from the bottom edge up under it.
     const double scale = std::min((kFingerW - 8) / hb.size.width, 186 / hb.size.height);

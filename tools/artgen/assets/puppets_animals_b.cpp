@@ -14,16 +14,16 @@
 namespace rig {
 // The landmarks of a puppet of this group, defined beside the layout that is cut from them
 // (characters/rigs/animal_b_layout.cpp): name -> rectangle, its pivot as position.
-Boxes animalSkeletonB(int theme, int member);
+Boxes animalSkeletonB(int theme, int member, Fit fit);
 }  // namespace rig
 
 namespace artgen::animal_b {
 
 namespace {
 
-Skeleton skeletonOf(int theme, int member) {
+Skeleton skeletonOf(int theme, int member, rig::Fit fit = rig::Fit::Puzzle) {
     std::map<std::string, Mark> marks;
-    for (const auto& [name, b] : rig::animalSkeletonB(theme, member)) {
+    for (const auto& [name, b] : rig::animalSkeletonB(theme, member, fit)) {
         Mark m;
         m.x0 = b.position.x - b.anchor.x * b.size.width;
         m.y0 = b.position.y - b.anchor.y * b.size.height;
@@ -53,8 +53,9 @@ Placed placedRect(const rig::PartBox& b) {
 // The finger puppet: the member's head, drawn as on the puppet, sitting on a finger-shaped sleeve
 // in the theme's colours.
 void fingerPuppet(Canvas& c, const ThemeArt& art, int member) {
-    const Skeleton skel = skeletonOf(art.theme, member);
-    const rig::Boxes boxes = rig::animalBoxesB(art.theme, member);
+    // The finger puppet wears the member's own build (a puzzle lays out only the puppet).
+    const Skeleton skel = skeletonOf(art.theme, member, rig::Fit::Own);
+    const rig::Boxes boxes = rig::animalBoxesB(art.theme, member, rig::Fit::Own);
     const std::vector<std::string> parts = art.fingerParts(member);
     Placed u{1e9, 1e9, -1e9, -1e9};
     for (const auto& p : parts) {

@@ -1,6 +1,7 @@
 // The horse family (theme 10): chestnut ponies with a dark mane and flowing tail, a white blaze,
 // a long pale muzzle with round nostrils, and hooves over white socks. The grown-ups' head is drawn
 // with its mouth, closed in "mouth1.png" and open in "mouth2.png"; the eyes sit on top.
+#include <algorithm>
 #include <stdexcept>
 
 #include "draw/animal_kit_b.h"
@@ -27,8 +28,11 @@ enum class Mouth { None, Closed, Open };
 void hoof(Canvas& c, const Mark& m, const Pen& pen) {
     const Shape leg = roundRect(m.x0, m.y0, m.w(), m.h(), m.w() * 0.3);
     toon(c, leg, Toon(fur::white).shadow(0.16).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        fill(k, roundRect(m.x0 - 10, m.y0 - 10, m.w() + 20, m.h() * 0.46 + 10, 0), fur::hoof);
-        stroke(k, curve({m.at(0, 0.46), m.at(0.5, 0.42), m.at(1, 0.46)}), kInkColour, pen.ink * 0.8);
+        // The hoof is as tall as a short leg's: a taller leg reaches up behind the body.
+        const double band = 0.46 * std::min(m.h(), m.w()) / m.h();
+        fill(k, roundRect(m.x0 - 10, m.y0 - 10, m.w() + 20, m.h() * band + 10, 0), fur::hoof);
+        stroke(k, curve({m.at(0, band), m.at(0.5, band - 0.04 * std::min(m.h(), m.w()) / m.h()), m.at(1, band)}), kInkColour,
+               pen.ink * 0.8);
     }));
 }
 

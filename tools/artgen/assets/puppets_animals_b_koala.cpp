@@ -1,6 +1,7 @@
 // The koala family (theme 14): soft grey koalas with big round fluffy ears, a large shiny dark nose,
 // cream bellies and short sturdy legs. The baby giggles: its open mouth wobbles on its top edge.
 #include <cmath>
+#include <algorithm>
 #include <stdexcept>
 
 #include "draw/animal_kit_b.h"
@@ -33,10 +34,14 @@ Shape fluffy(Vec centre, double r, int bumps, double depth) {
 void leg(Canvas& c, const Mark& m, const Pen& pen) {
     const Shape shape = roundRect(m.x0, m.y0, m.w(), m.h(), m.w() * 0.42);
     toon(c, shape, Toon(fur::coat).shadow(0.16).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        fill(k, ellipse(m.at(0.5, 0.12), m.w() * 0.46, m.h() * 0.2), fur::light);
+        // The pad and the claws sit at the bottom, as on a short leg: a taller leg reaches up behind
+        // the body.
+        const double v = std::min(m.h(), m.w()) / m.h();
+        fill(k, ellipse(m.at(0.5, 0.12 * v), m.w() * 0.46, m.h() * 0.2 * v), fur::light);
     }));
+    const double v = std::min(m.h(), m.w()) / m.h();
     for (double u : {0.3, 0.5, 0.7})
-        stroke(c, curve({m.at(u, 0.02), m.at(u, 0.14)}), fur::claw, pen.ink * 0.8);
+        stroke(c, curve({m.at(u, 0.02 * v), m.at(u, 0.14 * v)}), fur::claw, pen.ink * 0.8);
 }
 
 void ear(Canvas& c, const Mark& m, bool right, const Pen& pen) {

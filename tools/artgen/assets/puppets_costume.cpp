@@ -17,8 +17,8 @@ namespace artgen::costume {
 
 using namespace family;
 
-Figure figureOf(int theme, int member) {
-    const rig::Boxes b = rig::costumeSkeleton(theme, member);
+Figure figureOf(int theme, int member, rig::Fit fit) {
+    const rig::Boxes b = rig::costumeSkeleton(theme, member, fit);
     if (b.empty()) throw std::runtime_error("no costume skeleton for theme " + std::to_string(theme));
     auto rect = [&](const std::string& name) -> Mark {
         auto it = b.find(name);
@@ -154,12 +154,13 @@ void failing(Registry& r, const std::string& path, const std::string& why) {
     r.add(Job{{path}, [why](Output&) -> void { throw std::runtime_error(why); }});
 }
 
-// The rectangle of container space a part's picture covers.
-Mark coverage(const rig::Puppet& p, const rig::Part& part) {
-    const rig::PartBox& b = part.box;
+// The rectangle of container space a part's picture covers: by the rig's box, or by the box of the
+// member's own build where `own` is given.
+Mark coverage(const rig::Puppet& p, const rig::Part& part, const rig::Boxes* own = nullptr) {
+    const rig::PartBox& b = own && own->count(part.file) ? own->at(part.file) : part.box;
     double x0 = b.position.x - b.anchor.x * b.size.width, y0 = b.position.y - b.anchor.y * b.size.height;
     if (part.parent >= 0) {
-        const Mark parent = coverage(p, p.parts[std::size_t(part.parent)]);
+        const Mark parent = coverage(p, p.parts[std::size_t(part.parent)], own);
         x0 += parent.x0, y0 += parent.y0;
     }
     return {x0, y0, x0 + b.size.width, y0 + b.size.height};
@@ -176,6 +177,9 @@ void declarePuppet(Registry& r, int theme, int member) {
     auto look = std::make_shared<Look>();
     costume::lookOf(theme, member, *look);
     auto figure = std::make_shared<const Figure>(costume::figureOf(theme, member));
+    // The finger puppet wears the member's own build (a puzzle lays out only the puppet).
+    auto fingerFigure = std::make_shared<const Figure>(costume::figureOf(theme, member, rig::Fit::Own));
+    const rig::Boxes own = rig::costumeBoxes(theme, member, rig::Fit::Own);
     const rig::Puppet* puppet = rig::puppet(theme, member);
     const std::string folder = puppet->folder();
     Mark headArea{};
@@ -191,7 +195,7 @@ void declarePuppet(Registry& r, int theme, int member) {
             continue;
         }
         const Mark area = coverage(*puppet, part);
-        if (part.file == "head.png") headArea = area;
+        if (part.file == "head.png") headArea = coverage(*puppet, part, &own);
         if (onHead(theme, member, part.file) && look->pieces.count(part.file)) headPieces.push_back(part.file);
         for (const std::string& file : files) {
             const PartDraw draw = partDrawing(figure, look, file);
@@ -207,12 +211,12 @@ void declarePuppet(Registry& r, int theme, int member) {
     }
     for (const rig::Part& part : puppet->parts)
         if (std::find(headPieces.begin(), headPieces.end(), part.file) != headPieces.end()) {
-            const Mark a = coverage(*puppet, part);
+            const Mark a = coverage(*puppet, part, &own);
             headArea = {std::min(headArea.x0, a.x0), std::min(headArea.y0, a.y0), std::max(headArea.x1, a.x1),
                         std::max(headArea.y1, a.y1)};
         }
-    r.picture(themes::fingerPicture(theme, member), kFingerWidth, kFingerHeight, [figure, look, headArea, headPieces](Canvas& c) {
-        drawFinger(c, *figure, *look, headArea, headPieces, kFingerWidth, kFingerHeight);
+    r.picture(themes::fingerPicture(theme, member), kFingerWidth, kFingerHeight, [fingerFigure, look, headArea, headPieces](Canvas& c) {
+        drawFinger(c, *fingerFigure, *look, headArea, headPieces, kFingerWidth, kFingerHeight);
     });
 }
 

@@ -7,18 +7,20 @@
 #pragma once
 
 #include "characters/PuppetRig.h"
+#include "characters/rigs/layouts.h"
 #include "draw/family_kit.h"
 
 namespace rig {
 // The skeleton of a costume-family puppet: landmark name -> rectangle (position its centre, size
 // its extent; a point has size 0). Defined beside the layout its boxes are cut from.
-Boxes costumeSkeleton(int theme, int member);
+Boxes costumeSkeleton(int theme, int member, Fit fit);
 }  // namespace rig
 
 namespace artgen::costume {
 
-// A member's skeleton from the art layout; throws std::runtime_error if the layout has none.
-family::Figure figureOf(int theme, int member);
+// A member's skeleton from the art layout (the puppet's, or the member's own build for the finger
+// pictures and the hosts); throws std::runtime_error if the layout has none.
+family::Figure figureOf(int theme, int member, rig::Fit fit = rig::Fit::Puzzle);
 
 // The themes drawn here, in the order of the theme table.
 constexpr int kThemes[] = {0, 13, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30};

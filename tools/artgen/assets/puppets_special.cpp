@@ -10,6 +10,7 @@
 #include "assets/puppets_special.h"
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
+#include "characters/rigs/layouts.h"
 #include "framework/registry.h"
 
 namespace artgen::special {
@@ -20,8 +21,9 @@ const ArtPart* ArtPuppet::part(const std::string& file) const {
     return nullptr;
 }
 
-ArtPuppet specialArt(int theme, int member) {
-    if (!themes::isMember(member)) return {};
+namespace {
+
+ArtPuppet ownArt(int theme, int member) {
     switch (theme) {
     case 1: return penguinArt(member);
     case 20: return robotArt(member);
@@ -29,6 +31,29 @@ ArtPuppet specialArt(int theme, int member) {
     case 22: return monsterArt(member);
     default: return {};
     }
+}
+
+}  // namespace
+
+ArtPuppet specialArt(int theme, int member) {
+    if (!themes::isMember(member)) return {};
+    ArtPuppet art = ownArt(theme, member);
+    // A puppet its puzzle pictures: each part drawn moved as the rig moves it to its piece's place
+    // (a leg's growth the art draws itself).
+    for (ArtPart& part : art.parts) {
+        const rig::SpecialMove move = rig::specialMove(theme, member, part.file());
+        if (move.shift.x == 0 && move.shift.y == 0) continue;
+        const Vec shift{move.shift.x, move.shift.y};
+        if (part.pivot) part.pivot = *part.pivot + shift;
+        for (ArtPicture& picture : part.pictures)
+            picture.draw = [shift, draw = picture.draw](Canvas& c) {
+                withSaved(c.cr(), [&] {
+                    cairo_translate(c.cr(), shift.x, shift.y);
+                    draw(c);
+                });
+            };
+    }
+    return art;
 }
 
 }  // namespace artgen::special

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "assets/puppets_special.h"
+#include "characters/rigs/layouts.h"
 #include "draw/face.h"
 #include "draw/special_kit.h"
 
@@ -29,6 +30,8 @@ struct Dino {
     double legHalf, legTop, legSpread;
     double armRadius, armLength;
     int lashes = 0;
+    bool tuckedTail = false;  // the tail hangs behind, its tip curling out by the foot
+    double legReach = 0;      // how much further up behind the body the legs reach
 
     bool baby() const { return member == 4; }
     double eyeRadius() const { return headRy * (baby() ? 0.33 : 0.3); }
@@ -43,8 +46,11 @@ Dino dinoOf(int member) {
     switch (member) {
     case 0: return {0, Colour::hex(0x5cbf4a), Colour::hex(0xfbe9a8), palette::orange, 948, {350, 606}, {350, 736}, 206, 160, 96, 640, 212, 62, 210, 122, 33, 104};
     case 1: {
-        Dino d{1, Colour::hex(0xa47ae0), Colour::hex(0xffe1ef), Colour::hex(0xff7fae), 878, {350, 566}, {350, 686}, 190, 148, 88, 598, 194, 58, 196, 112, 30, 96};
+        // Slim, so that her little arms show beside her where her puzzle puts them (her pieces
+        // centre so), the tail tucked behind her.
+        Dino d{1, Colour::hex(0xa47ae0), Colour::hex(0xffe1ef), Colour::hex(0xff7fae), 878, {350, 566}, {350, 686}, 190, 148, 88, 598, 130, 58, 196, 112, 30, 96};
         d.lashes = 3;
+        d.tuckedTail = true;
         return d;
     }
     case 2: return {2, Colour::hex(0x3f9ee8), Colour::hex(0xdff3ff), palette::yellow, 800, {350, 500}, {350, 616}, 178, 136, 80, 534, 180, 54, 178, 104, 28, 90};
@@ -193,6 +199,14 @@ void mouth(Canvas& c, const Dino& d, bool open, double ink) {
 void tail(Canvas& c, const Dino& d) {
     const double bh = d.bodyTop - d.bodyBottom, hw = d.bodyHalf, y0 = d.bodyBottom;
     auto at = [&](double x, double y) { return Vec{350 + x * hw, y0 + y * bh}; };
+    if (d.tuckedTail) {
+        toon(c, rotated(spike(at(0.98, 0.04), hw * 0.2, hw * 0.2, 0), at(0.98, 0.04), 40), Toon(d.spikes).shadow(0.15).noGlint().outline(line(7)));
+        const Shape shape = blob({at(0.5, 0.3), at(0.82, 0.16), at(0.98, 0.0), at(1.02, -0.1), at(0.94, -0.15), at(0.84, -0.11),
+                                  at(0.8, -0.03), at(0.62, 0.08)},
+                                 0.9);
+        toon(c, shape, Toon(d.skin).shadow(0.14).noGlint().outline(line(7)));
+        return;
+    }
     // Spikes standing on its upper edge, their feet hidden behind it.
     const Vec spikes[] = {at(1.0, 0.245), at(1.2, 0.25), at(1.38, 0.3)};
     for (int i = 0; i < 3; ++i) {
@@ -238,10 +252,15 @@ void drawBody(Canvas& c, const Dino& d) {
 void drawLeg(Canvas& c, const Dino& d, double side) {
     const double ink = 7;
     const double x = 350 + side * d.legSpread, w = d.legHalf;
+    if (d.legReach > 0)
+        toon(c, roundRect(x - w, d.legTop - 30, 2 * w, d.legReach + w * 0.3 + 30, w * 0.8),
+             Toon(d.skin).shadow(0.14).noGlint().outline(line(ink)));
     const Shape leg = blob({{x - w, d.legTop}, {x - w * 1.02, d.legTop * 0.4}, {x - w * 1.2, 16}, {x - w * 0.6, 5}, {x + w * 0.6, 5},
                             {x + w * 1.2, 16}, {x + w * 1.02, d.legTop * 0.4}, {x + w, d.legTop}, {x, d.legTop + w * 0.3}},
                            0.85);
     toon(c, leg, Toon(d.skin).shadow(0.14).noGlint().outline(line(ink)));
+    // A longer leg runs on up without a seam.
+    if (d.legReach > 0) fill(c, roundRect(x - w + ink / 2 + 1, d.legTop - 24, 2 * w - ink - 2, w * 0.3 + 48, 0), d.skin);
     for (int i = -1; i <= 1; ++i)
         toon(c, ellipse({x + i * w * 0.62, 20}, w * 0.24, w * 0.2), Toon(kNail).shadow(0).noGlint().outline(line(ink * 0.8)));
 }
@@ -305,8 +324,11 @@ ArtPuppet dinosaurArt(int member) {
     if (!d.baby()) {
         art.parts.push_back({d.shoulder(-1), {{"arm_r.png", [d](Canvas& c) { drawArm(c, d, -1); }}}});
         art.parts.push_back({d.shoulder(1), {{"arm_l.png", [d](Canvas& c) { drawArm(c, d, 1); }}}});
-        art.parts.push_back({std::nullopt, {{"leg_r.png", [d](Canvas& c) { drawLeg(c, d, -1); }}}});
-        art.parts.push_back({std::nullopt, {{"leg_l.png", [d](Canvas& c) { drawLeg(c, d, 1); }}}});
+        // Where the dinosaur's puzzle wants longer legs, they reach further up behind the body.
+        Dino legs = d;
+        legs.legReach = rig::specialMove(21, member, "leg_r.png").growth;
+        art.parts.push_back({std::nullopt, {{"leg_r.png", [legs](Canvas& c) { drawLeg(c, legs, -1); }}}});
+        art.parts.push_back({std::nullopt, {{"leg_l.png", [legs](Canvas& c) { drawLeg(c, legs, 1); }}}});
         art.parts.push_back({std::nullopt, {{"body.png", [d](Canvas& c) { drawBody(c, d); }}}});
     } else {
         art.parts.push_back({std::nullopt, {{"body.png", [d](Canvas& c) { drawEggBody(c, d); }}}});

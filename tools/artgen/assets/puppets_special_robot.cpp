@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assets/puppets_special.h"
+#include "characters/rigs/layouts.h"
 #include "draw/face.h"
 #include "draw/special_kit.h"
 
@@ -30,6 +31,7 @@ struct Robot {
     double hipY, legHalf, bootHalf;  // legs from the hips down to the floor
     double armRadius, handRadius;
     int lashes = 0;
+    double neckReach = 30;           // how far the neck reaches up behind the head
 
     double headMid() const { return (headBottom + headTop) / 2; }
     double headHeight() const { return headTop - headBottom; }
@@ -175,7 +177,7 @@ void drawBody(Canvas& c, const Robot& r) {
     const double ink = 7;
     const double bh = r.bodyTop - r.bodyBottom, w = 2 * r.bodyHalf;
     // The neck the head sits on.
-    toon(c, roundRect(350 - r.bodyHalf * 0.28, r.bodyTop - 20, r.bodyHalf * 0.56, r.headBottom - r.bodyTop + 50, 10),
+    toon(c, roundRect(350 - r.bodyHalf * 0.28, r.bodyTop - 20, r.bodyHalf * 0.56, r.headBottom - r.bodyTop + 20 + r.neckReach, 10),
          Toon(kSteel).shadow(0.25).noGlint().outline(line(ink)).with([&](Canvas& k) {
              for (double y = r.bodyTop + 6; y < r.headBottom + 20; y += 16)
                  stroke(k, curve({{350 - r.bodyHalf * 0.3, y}, {350 + r.bodyHalf * 0.3, y}}), kSteelDark, 4);
@@ -260,9 +262,17 @@ ArtPuppet robotArt(int member) {
     ArtPuppet art;
     art.parts.push_back({r.shoulder(-1), {{"hand_r.png", [r](Canvas& c) { drawArm(c, r, -1); }}}});
     art.parts.push_back({r.shoulder(1), {{"hand_l.png", [r](Canvas& c) { drawArm(c, r, 1); }}}});
-    art.parts.push_back({std::nullopt, {{"leg_r.png", [r](Canvas& c) { drawLeg(c, r, -1); }}}});
-    art.parts.push_back({std::nullopt, {{"leg_l.png", [r](Canvas& c) { drawLeg(c, r, 1); }}}});
-    art.parts.push_back({std::nullopt, {{"body.png", [r](Canvas& c) { drawBody(c, r); }}}});
+    // Where the robot's puzzle wants longer legs, they reach further up behind the body.
+    Robot legs = r;
+    legs.hipY += rig::specialMove(20, member, "leg_r.png").growth;
+    art.parts.push_back({std::nullopt, {{"leg_r.png", [legs](Canvas& c) { drawLeg(c, legs, -1); }}}});
+    art.parts.push_back({std::nullopt, {{"leg_l.png", [legs](Canvas& c) { drawLeg(c, legs, 1); }}}});
+    // Where the puzzle sets the head lower on the body, the neck reaches just under its chin (a
+    // puzzle may lay the body over the head).
+    Robot body = r;
+    const double lower = rig::specialMove(20, member, "head.png").shift.y - rig::specialMove(20, member, "body.png").shift.y;
+    if (lower != 0) body.headBottom += lower, body.neckReach = 6;
+    art.parts.push_back({std::nullopt, {{"body.png", [body](Canvas& c) { drawBody(c, body); }}}});
     art.parts.push_back({std::nullopt, {{"head.png", [r](Canvas& c) { head(c, r, 7); }}}});
     art.parts.push_back({std::nullopt,
                          {{"eye1.png", [r](Canvas& c) { eyes(c, r, 1, 7); }},
