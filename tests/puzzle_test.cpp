@@ -132,7 +132,8 @@ TEST_F(Puzzle, TheCatsFeetTakeEachOthersPlaces) {
         EXPECT_EQ(dragged->getTag(), other);
         EXPECT_TRUE(scene()->isPlaced(other));
         EXPECT_FALSE(scene()->isPlaced(first));
-        dropPiece(first, marker(first)->getPosition());
+        // The other foot, still in the tray, now goes to the dragged one's place.
+        drag(piece(first)->getPosition(), marker(first)->getPosition());
         h->runFor(0.2 + kOneFrame);
         EXPECT_TRUE(scene()->isPlaced(first));
     }

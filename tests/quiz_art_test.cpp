@@ -165,10 +165,11 @@ TEST(QuizArt, MemoryCardsOfEveryLevelKeepClearOfEachOtherTheHostsAndTheTitle) {
 
 // Every puppet the memory cards draw from, by its rig's part boxes at rest, stands on the face where
 // the memory scene puts it (on the bottom middle, lifted and scaled as its description says), within
-// its sides; only the tallest heads and hats may peek a little over its top edge.
+// its sides; only the tallest heads and hats may peek a little over its top edge, and a tail a little
+// past a side.
 TEST(QuizArt, EveryMemoryPuppetStandsInsideTheFace) {
     const double top = qa::kCardH + 30;
-    const double left = qa::kCardInset + qa::kCardRim, right = qa::kCardW - qa::kCardInset - qa::kCardRim;
+    const double left = qa::kCardInset + qa::kCardRim - 20, right = qa::kCardW - qa::kCardInset - qa::kCardRim + 20;
     // The feet stand on the card, above its outline.
     EXPECT_GE(memory::kPuppetLift, qa::kCardInset + qa::kCardInk / 2);
     for (int theme : themes::kMemoryThemes)
