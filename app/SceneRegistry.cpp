@@ -3,15 +3,18 @@
 #include <functional>
 #include <utility>
 
+#include "scenes/SceneCatch.h"
 #include "scenes/SceneColoring.h"
 #include "scenes/SceneGallery.h"
 #include "scenes/SceneMainSong.h"
+#include "scenes/SceneMathFinger.h"
 #include "scenes/SceneMemory.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneMissing.h"
 #include "scenes/ScenePlay.h"
 #include "scenes/ScenePuzzle.h"
 #include "scenes/SceneSplash.h"
+#include "scenes/SceneWhomFinger.h"
 
 namespace {
 const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& registry() {
@@ -25,6 +28,9 @@ const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& regis
         {"ScenePlay", &ScenePlay::createScene},
         {"SceneColoring", &SceneColoring::createScene},
         {"ScenePuzzle", &ScenePuzzle::createScene},
+        {"SceneMathFinger", &SceneMathFinger::createScene},
+        {"SceneWhomFinger", &SceneWhomFinger::createScene},
+        {"SceneCatch", &SceneCatch::createScene},
     };
     return r;
 }

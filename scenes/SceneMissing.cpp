@@ -8,6 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/services.h"
 #include "engine/core/stage.h"
+#include "scenes/QuizHosts.h"
 #include "scenes/SceneMenu.h"
 
 using namespace eng;
@@ -29,8 +30,7 @@ bool SceneMissing::init() {
     listenToDrags([this](const Touch& t) { return onTouchBegan(t); }, [this](const Touch& t) { onTouchMoved(t); },
                   [this](const Touch& t) { onTouchEnded(t); });
     addSprite(*this, quiz::kTable);
-    addSprite(*this, generator_.getCharacter2(1), quiz::kBrother);
-    addSprite(*this, generator_.getCharacter2(2), quiz::kSister);
+    addQuizHosts(*this, generator_);
     addSprite(*this, kTitle);
     create_game();
     return true;
@@ -173,22 +173,7 @@ void SceneMissing::CHECK_GAME() {
     runAction(act::sequence({act::delay(1.0), act::callFunc([this] { create_game(); })}));
 }
 
-void SceneMissing::animWin() {
-    auto cheer = [](Node* host, bool pause) {
-        if (!host) return;
-        std::vector<ActionPtr> jump{act::jumpBy(1.0, {0, 0}, 60, 1)};
-        if (pause) jump.push_back(act::delay(0.2));
-        host->runAction(act::sequence(jump));
-        if (Node* normal = host->getChildByTag(1)) normal->runAction(act::sequence({act::hide(), act::delay(1.0), act::show()}));
-        if (Node* second = host->getChildByTag(2)) second->runAction(act::sequence({act::show(), act::delay(1.0), act::hide()}));
-    };
-    Node* brother = getChildByTag(quiz::BROTHER_TAG);
-    Node* sister = getChildByTag(quiz::SISTER_TAG);
-    cheer(brother, true);
-    cheer(sister, false);
-    if (brother) addChild(GlobalVar::particleEffect(brother->getPosition(), 2), PARTICLES_Z);
-    if (sister) addChild(GlobalVar::particleEffect(sister->getPosition(), 5), PARTICLES_Z);
-}
+void SceneMissing::animWin() { cheerQuizHosts(*this); }
 
 void SceneMissing::Show_Particle() {
     animWin();

@@ -1,0 +1,74 @@
+#include "scenes/SceneMathFinger.h"
+
+#include "app/LayoutNodes.h"
+#include "app/SceneFactory.h"
+#include "app/Shuffle.h"
+#include "engine/actions/actions.h"
+#include "engine/core/stage.h"
+#include "scenes/QuizHosts.h"
+#include "scenes/SceneMenu.h"
+
+using namespace eng;
+using namespace math;
+
+namespace {
+// Number card v shows the number v + 1.
+constexpr const char* kNumbers[5] = {quiz::kNumberCards[1], quiz::kNumberCards[2], quiz::kNumberCards[3],
+                                     quiz::kNumberCards[4], quiz::kNumberCards[5]};
+}  // namespace
+
+ScenePtr SceneMathFinger::createScene() { return createSceneOf<SceneMathFinger>("SceneMathFinger"); }
+
+bool SceneMathFinger::init() {
+    if (!Layer::init()) return false;
+    feedback_.fill();
+    addSprite(*this, kTitle);
+    home_ = makeButton(kHome, [this](Button* b) { defaultButtonCallback(b); });
+    addChild(ButtonGroup::create({home_}), BUTTONS_Z);
+    addSprite(*this, quiz::kTable);
+    addQuizHosts(*this, generator_);
+    auto listener = TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    addTouchListener(listener);
+    opening();
+    RandomIdx();
+    runAction(act::sequence({act::delay(1.0), act::callFunc([this] { resetFinger(); })}));
+    return true;
+}
+
+void SceneMathFinger::RandomIdx() {
+    counter_ = -1;
+    for (int v = 0; v < kCounts; ++v) order_[v] = v;
+    shuffle(order_, kCounts);
+}
+
+void SceneMathFinger::resetFinger() {
+    if (Node* old = getChildByTag(HAND_TAG)) old->removeFromParent(true);
+    nextQuestion(kNumbers, kCards, kCardDrop);
+    if (counter_ > 4 || getChildByTag(HAND_TAG)) return;  // a new run has dealt its first question
+    auto hand = Sprite::create(kHands[order_[counter_]]);
+    hand->setAnchorPoint(kHandAnchor);
+    hand->setPosition(kHandAt - Vec2{0, kHandRise});
+    addChild(hand, HAND_Z, HAND_TAG);
+    hand->runAction(act::sequence({act::easeBackOut(act::moveTo(1.0, kHandAt)), act::delay(2.0),
+                                   act::callFunc([this] { bTouchF(); })}));
+    hand->runAction(act::repeatForever(act::sequence({act::rotateBy(1.0, 10), act::rotateBy(2.0, -20), act::rotateBy(1.0, 10)})));
+}
+
+void SceneMathFinger::sendHandAway() {
+    if (Node* hand = getChildByTag(HAND_TAG)) hand->runAction(act::easeBackIn(act::moveBy(1.4, {0, -kHandRise})));
+}
+
+ActionPtr SceneMathFinger::whileTapped(int value) {
+    return act::callFunc([this, value] { sNumber(value); });
+}
+
+void SceneMathFinger::sNumber(int v) const {
+    if (v >= 0 && v < kCounts) playEffect(quiz::kNumberSounds[v + 1]);
+}
+
+void SceneMathFinger::defaultButtonCallback(Button* sender) {
+    sTouch();
+    if (sender == home_.get()) Stage::getInstance()->replaceScene(SceneMenu::createScene(), 0.5);
+}
