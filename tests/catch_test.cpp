@@ -111,8 +111,12 @@ TEST_F(Catch, TheEdgesHoldAFloatingPuppetAndTurnItsSpin) {
         const double r0 = puppet(i)->getRotation();
         h->step();
         const eng::Vec2 p = puppet(i)->getPosition();
-        if (c.expected.x >= 0) EXPECT_EQ(p.x, c.expected.x);
-        if (c.expected.y >= 0) EXPECT_EQ(p.y, c.expected.y);
+        if (c.expected.x >= 0) {
+            EXPECT_EQ(p.x, c.expected.x);
+        }
+        if (c.expected.y >= 0) {
+            EXPECT_EQ(p.y, c.expected.y);
+        }
         const double r1 = puppet(i)->getRotation();
         h->step();
         EXPECT_DOUBLE_EQ(puppet(i)->getRotation() - r1, -(r1 - r0)) << "the bounce turns the spin";

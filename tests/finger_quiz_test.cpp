@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "characters/Themes.h"
 #include "scenes/SceneMathFinger.h"
 #include "scenes/SceneWhomFinger.h"
 #include "scenes/layouts/MathLayout.h"
