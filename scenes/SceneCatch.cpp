@@ -166,6 +166,12 @@ void SceneCatch::removeLevel() {
         if (Node* n = silhouette(k)) n->removeFromParent(true);
 }
 
+void SceneCatch::dealLevel(int level) {
+    removeLevel();
+    level_ = level;
+    build_game();
+}
+
 void SceneCatch::check_completed() {
     for (int k = 0; k < silhouettes_; ++k)
         if (silhouette(k)->getOpacity() == 255) {

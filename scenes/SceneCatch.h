@@ -42,6 +42,8 @@ public:
     State state(int i) const { return states_[i]; }
     bool isTouchEnabled() const { return touchEnabled_; }
     const std::string& picture(int index) const { return pictures_[index]; }
+    // Clears the level on the table and deals the given one (for benchmarks and tests).
+    void dealLevel(int level);
 
 private:
     eng::Node* puppet(int i) const { return getChildByTag(i); }
