@@ -1,5 +1,6 @@
 // The quiz games' titles on the table's wall, in the house's bubbly rainbow lettering: "Memory" for
-// the memory cards and "Missing Numbers" for the missing numbers. Each picture holds just its
+// the memory cards, "Missing Numbers" for the missing numbers, "Count the fingers!" for the finger
+// math, "Whose finger?" for the whose-finger quiz and "Catch the puppets!" for the floating catch. Each picture holds just its
 // lettering, as large as fits the box the art gives it (draw/quiz_kit.h), so the title keeps clear
 // of the home button and of the cards below it.
 #include <cmath>
@@ -28,4 +29,7 @@ void titlePicture(Registry& r, const char* path, const std::string& text, int w,
 ARTGEN_FAMILY(quiz_titles) {
     titlePicture(r, memory::kTitle.picture, "Memory", kMemoryTitleW, kMemoryTitleH, 10);
     titlePicture(r, missing::kTitle.picture, "Missing Numbers", kMissingTitleW, kMissingTitleH, 8);
+    titlePicture(r, math::kTitle.picture, "Count the fingers!", kMathTitleW, kMathTitleH, 6);
+    titlePicture(r, whom::kTitle.picture, "Whose finger?", kWhomTitleW, kWhomTitleH, 6);
+    titlePicture(r, catching::kTitle.picture, "Catch the puppets!", kCatchTitleW, kCatchTitleH, 6);
 }

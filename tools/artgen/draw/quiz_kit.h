@@ -10,9 +10,12 @@
 
 #include "draw/paint.h"
 #include "draw/spot.h"
+#include "scenes/layouts/CatchLayout.h"
+#include "scenes/layouts/MathLayout.h"
 #include "scenes/layouts/MemoryLayout.h"
 #include "scenes/layouts/MissingLayout.h"
 #include "scenes/layouts/QuizLayout.h"
+#include "scenes/layouts/WhomLayout.h"
 
 namespace artgen::quizart {
 
@@ -61,5 +64,24 @@ constexpr int kMemoryTitleW = 720;
 constexpr int kMemoryTitleH =
     int(2 * (memory::kTitle.position.y - (memory::kLayouts[memory::kLevels - 1].at[0].y + kCardH / 2.0 + kTitleGap)));
 constexpr int kMissingTitleW = 1400, kMissingTitleH = 210;
+
+// The finger math: the counting hand stands on its wrist under the three number cards, which grow
+// to kTappedScale when tapped; the title above the cards keeps clear of them at that scale.
+constexpr double kTappedScale = 1.2;
+constexpr int kHandW = 640, kHandH = 690;
+constexpr double kMathCardTop = math::kCards[0].y + kNumberH * kTappedScale / 2;
+constexpr int kMathTitleW = 1500;
+constexpr int kMathTitleH = int(2 * (math::kTitle.position.y - kMathCardTop - kTitleGap));
+
+// The whose-finger member cards: one size for every member, neighbours keeping kMemberGap between
+// them as one pulses to kTappedScale; the title keeps clear of their tops at that scale.
+constexpr int kMemberW = 340, kMemberH = 250;
+constexpr double kMemberGap = 40;
+constexpr double kMemberCardTop = whom::kCards[0].y + kMemberH * kTappedScale / 2;
+constexpr int kWhomTitleW = 1500;
+constexpr int kWhomTitleH = int(2 * (whom::kTitle.position.y - kMemberCardTop - kTitleGap));
+
+// The catch's title over the floating puppets, as tall as the others.
+constexpr int kCatchTitleW = 1500, kCatchTitleH = kWhomTitleH;
 
 }  // namespace artgen::quizart
