@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/GlobalVar.h"
+#include "app/LayoutNodes.h"
 #include "engine/actions/actions.h"
 #include "scenes/QuizHosts.h"
 #include "scenes/layouts/QuizLayout.h"
@@ -15,6 +16,24 @@ constexpr int kParticlesZ = 10;
 }  // namespace
 
 void FingerQuiz::sPop() const { playEffect(quiz::kPop); }
+
+void FingerQuiz::buildQuiz(const layout::Sprite& title, const layout::Button& homeButton,
+                           std::function<void(Button*)> home) {
+    constexpr int kButtonsZ = 1;
+    feedback_.fill();
+    addSprite(*this, title);
+    home_ = makeButton(homeButton, std::move(home));
+    addChild(ButtonGroup::create({home_}), kButtonsZ);
+    addSprite(*this, quiz::kTable);
+    addQuizHosts(*this, generator_);
+    auto listener = TouchListener::create();
+    listener->swallowTouches = true;
+    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
+    addTouchListener(listener);
+    preloadSound();
+    RandomIdx();
+    runAction(act::sequence({act::delay(1.0), act::callFunc([this] { resetFinger(); })}));
+}
 
 void FingerQuiz::nextQuestion(const char* const (&cardPictures)[5], const Vec2 (&cardAt)[3], double drop) {
     touchEnabled_ = false;

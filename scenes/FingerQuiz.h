@@ -7,6 +7,7 @@
 #include "app/SceneCommon.h"
 #include "characters/CharacterGenerator.h"
 #include "engine/input/listeners.h"
+#include "scenes/layouts/Row.h"
 
 class FingerQuiz : public GameLayer {
 public:
@@ -28,12 +29,17 @@ public:
     int chosenCard() const { return chosen_; }
 
 protected:
+    // The scene's build: the title, the home button (which calls `home`), the table, the hosts, the
+    // touch listener; then a new run and, a second later, its first question.
+    void buildQuiz(const layout::Sprite& title, const layout::Button& homeButton, std::function<void(eng::Button*)> home);
     // The next question of the run: the counter moves on (past the fifth, `newRun` draws a new run
     // and the question starts over), the old cards go, new ones drop in showing `cardPictures`.
     void nextQuestion(const char* const (&cardPictures)[5], const eng::Vec2 (&cardAt)[3], double drop);
-    // The quiz's own: the first steps of a new run, the hand leaving on a right answer, and what a
-    // tapped card does halfway through its pulse (the finger math says its number).
-    virtual void newRun() = 0;
+    // The quiz's own: a new run of five questions (the next run may first say so), the hand leaving
+    // on a right answer, and what a tapped card does halfway through its pulse (the finger math says
+    // its number).
+    virtual void RandomIdx() = 0;
+    virtual void newRun() { RandomIdx(); }
     virtual void sendHandAway() = 0;
     virtual eng::ActionPtr whileTapped(int value) { return nullptr; }
     virtual void resetFinger() = 0;

@@ -21,19 +21,7 @@ ScenePtr SceneMathFinger::createScene() { return createSceneOf<SceneMathFinger>(
 
 bool SceneMathFinger::init() {
     if (!Layer::init()) return false;
-    feedback_.fill();
-    addSprite(*this, kTitle);
-    home_ = makeButton(kHome, [this](Button* b) { defaultButtonCallback(b); });
-    addChild(ButtonGroup::create({home_}), BUTTONS_Z);
-    addSprite(*this, quiz::kTable);
-    addQuizHosts(*this, generator_);
-    auto listener = TouchListener::create();
-    listener->swallowTouches = true;
-    listener->onTouchBegan = [this](const Touch& t) { return onTouchBegan(t); };
-    addTouchListener(listener);
-    opening();
-    RandomIdx();
-    runAction(act::sequence({act::delay(1.0), act::callFunc([this] { resetFinger(); })}));
+    buildQuiz(kTitle, kHome, [this](Button* b) { defaultButtonCallback(b); });
     return true;
 }
 

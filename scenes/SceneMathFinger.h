@@ -13,13 +13,12 @@ public:
     const char* className() const override { return "SceneMathFinger"; }
 
     void opening() const { preloadSound(); }
-    void RandomIdx();
+    void RandomIdx() override;
     void resetFinger() override;
     void sNumber(int v) const;
     void defaultButtonCallback(eng::Button* sender);
 
 protected:
-    void newRun() override { RandomIdx(); }
     void sendHandAway() override;
     eng::ActionPtr whileTapped(int value) override;
 };

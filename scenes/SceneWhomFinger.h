@@ -15,7 +15,7 @@ public:
     const char* className() const override { return "SceneWhomFinger"; }
 
     void opening() const { preloadSound(); }
-    void RandomIdx();
+    void RandomIdx() override;
     void resetFinger() override;
     void defaultButtonCallback(eng::Button* sender);
 

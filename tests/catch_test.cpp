@@ -26,13 +26,7 @@ protected:
     eng::Node* silhouette(int k) const { return h->layer()->getChildByTag(SILHOUETTE_TAG + k); }
     // Catches puppet i where it floats now and drops it at `to`.
     void dropAt(int i, eng::Vec2 to) {
-        const eng::Vec2 from = puppet(i)->getPosition();
-        h->down(from.x, from.y);
-        h->step();
-        h->move(to.x, to.y);
-        h->step();
-        h->up(to.x, to.y);
-        h->step();
+        dragTouch(*h, puppet(i)->getPosition(), to);
     }
     // The puppet that belongs to silhouette k.
     int owner(int k) const {

@@ -19,14 +19,7 @@ protected:
     void SetUp() override { h = startGame("SceneMissing"); }
     SceneMissing* scene() const { return dynamic_cast<SceneMissing*>(h->layer()); }
     eng::Node* tile(int k) const { return h->layer()->getChildByTag(TILE_TAG + k); }
-    void drag(eng::Vec2 from, eng::Vec2 to) {
-        h->down(from.x, from.y);
-        h->step();
-        h->move(to.x, to.y);
-        h->step();
-        h->up(to.x, to.y);
-        h->step();
-    }
+    void drag(eng::Vec2 from, eng::Vec2 to) { dragTouch(*h, from, to); }
     // The tile that holds the number of gap g, and one that fits no gap.
     int answer(int g) const { return scene()->answerTile(g); }
     int distractor() const {

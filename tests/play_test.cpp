@@ -33,14 +33,7 @@ protected:
     }
     // Where builder position t rests in the window while the strip shows page `page`.
     static eng::Vec2 card(int t, int page = 0) { return cardRest(t) - eng::Vec2{kCardSpacing * page, 0}; }
-    void drag(eng::Vec2 from, eng::Vec2 to) {
-        h->down(from.x, from.y);
-        h->step();
-        h->move(to.x, to.y);
-        h->step();
-        h->up(to.x, to.y);
-        h->step();
-    }
+    void drag(eng::Vec2 from, eng::Vec2 to) { dragTouch(*h, from, to); }
     // Waits for the cards of the current turn, then drops position t (on page `page`) on the finger.
     void dress(int t, int page = 0) {
         h->runFor(kCardsToArrive);

@@ -25,14 +25,7 @@ protected:
     ScenePuzzle* scene() const { return dynamic_cast<ScenePuzzle*>(h->layer()); }
     eng::Node* piece(int i) const { return h->layer()->getChildByTag(i); }
     eng::Node* marker(int i) const { return h->layer()->getChildByTag(TARGET_TAG + i); }
-    void drag(eng::Vec2 from, eng::Vec2 to) {
-        h->down(from.x, from.y);
-        h->step();
-        h->move(to.x, to.y);
-        h->step();
-        h->up(to.x, to.y);
-        h->step();
-    }
+    void drag(eng::Vec2 from, eng::Vec2 to) { dragTouch(*h, from, to); }
     // Drags piece i from the tray so that its centre lands on `to`.
     void dropPiece(int i, eng::Vec2 to) { drag(scene()->trayPosition(i), to); }
     void press(const layout::Button& b) {

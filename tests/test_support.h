@@ -30,6 +30,16 @@ inline std::vector<double> eventTimes(const qa::Harness& h, const std::string& e
     return out;
 }
 
+// A finger put down at `from`, moved to `to` a frame later and lifted there a frame after that.
+inline void dragTouch(qa::Harness& h, eng::Vec2 from, eng::Vec2 to) {
+    h.down(from.x, from.y);
+    h.step();
+    h.move(to.x, to.y);
+    h.step();
+    h.up(to.x, to.y);
+    h.step();
+}
+
 // How many of the effects played so far have one of these paths.
 inline size_t effectsPlayed(qa::Harness& h, std::initializer_list<std::string> paths) {
     size_t n = 0;
