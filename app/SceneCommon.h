@@ -38,8 +38,15 @@ public:
     void sTouch() const { playEffect(kTouchSound); }
     void preloadSound() const;
     void unloadSound() const;
+    // The spoken feedback of the scenes that give it (their build fills the table first).
+    void sTrue() const { feedback_.sTrue(); }
+    void sFalse() const { feedback_.sFalse(); }
+    void sAlmost() const { feedback_.sAlmost(); }
+    void sFinish() const { feedback_.sFinish(); }
 
 protected:
+    FeedbackSounds feedback_;
+
     // A listener on the layer that swallows every touch and hands its start, moves and end to the
     // scene; a touch cut short (the app went to the background under the finger) ends like a release
     // where the finger was, so nothing is left held.

@@ -16,9 +16,6 @@ public:
     void bTouchF() { touchEnabled_ = true; }
     bool onTouchBegan(const eng::Touch& t);
     void sPop() const;
-    void sTrue() const { feedback_.sTrue(); }
-    void sFalse() const { feedback_.sFalse(); }
-    void sFinish() const { feedback_.sFinish(); }
 
     // For tests and dumps.
     int cardValue(int card) const { return cardValues_[card]; }
@@ -44,7 +41,6 @@ protected:
     virtual eng::ActionPtr whileTapped(int value) { return nullptr; }
     virtual void resetFinger() = 0;
 
-    FeedbackSounds feedback_;
     CharacterGenerator generator_;
     int order_[5] = {};
     int cardSlots_[3] = {};

@@ -29,9 +29,6 @@ public:
     void onTouchMoved(const eng::Touch& t);
     void onTouchEnded(const eng::Touch& t);
 
-    void sTrue() const { feedback_.sTrue(); }
-    void sFalse() const { feedback_.sFalse(); }
-
     enum State { FLOATING, HELD, PLACED };
     // For tests and dumps.
     int level() const { return level_; }
@@ -51,7 +48,6 @@ private:
     void removeLevel();
 
     static constexpr int kPictures = whom::kThemeCount * 5;
-    FeedbackSounds feedback_;
     CharacterGenerator generator_;
     eng::ImageButtonPtr home_;
     bool touchEnabled_ = false, dragging_ = false;

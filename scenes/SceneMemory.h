@@ -30,11 +30,6 @@ public:
     void defaultButtonCallback(eng::Button* sender);
     bool onTouchBegan(const eng::Touch& t);
 
-    void sTrue() const { feedback_.sTrue(); }
-    void sFalse() const { feedback_.sFalse(); }
-    void sAlmost() const { feedback_.sAlmost(); }
-    void sFinish() const { feedback_.sFinish(); }
-
     // For tests and dumps.
     int level() const { return level_; }
     int cardCount() const { return count_; }
@@ -57,5 +52,4 @@ private:
     int level_ = -1;
     std::string backs_[2];
     CharacterGenerator generator_;
-    FeedbackSounds feedback_;
 };

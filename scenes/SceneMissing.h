@@ -31,9 +31,6 @@ public:
     void onTouchMoved(const eng::Touch& t);
     void onTouchEnded(const eng::Touch& t);
 
-    void sTrue() const { feedback_.sTrue(); }
-    void sFalse() const { feedback_.sFalse(); }
-
     // For tests and dumps.
     int gamesDone() const { return gamesDone_; }
     int rowValue(int slot) const { return rowValues_[slot]; }
@@ -62,5 +59,4 @@ private:
     int answerTiles_[2] = {};
     int filledGap_ = 0;
     CharacterGenerator generator_;
-    FeedbackSounds feedback_;
 };

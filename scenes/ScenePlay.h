@@ -30,11 +30,6 @@ public:
     void onTouchMoved(const eng::Touch& t);
     void onTouchEnded(const eng::Touch& t);
 
-    void sTrue() const { feedback_.sTrue(); }
-    void sFalse() const { feedback_.sFalse(); }
-    void sAlmost() const { feedback_.sAlmost(); }
-    void sFinish() const { feedback_.sFinish(); }
-
     void bTouchF() { touchAllowed_ = true; }
     void bMoveF() { dragging_ = true; }
     void bCloudF() { cloudsReady_ = true; }
@@ -70,7 +65,6 @@ private:
     void drop();
     eng::Sprite* stage(song::StageSprite s) const { return stage_[s].get(); }
 
-    FeedbackSounds feedback_;
     int cardCount_ = 0;   // the builder's theme positions, themes::kBuilderCount
     int member_ = -1;     // whose turn: -1 before the first, 5 once the family is complete
     int chosen_[5] = {};  // the builder position dressed on each finger

@@ -37,11 +37,6 @@ public:
     void onTouchMoved(const eng::Touch& t);
     void onTouchEnded(const eng::Touch& t);
 
-    void sTrue() const { feedback_.sTrue(); }
-    void sFalse() const { feedback_.sFalse(); }
-    void sAlmost() const { feedback_.sAlmost(); }
-    void sFinish() const { feedback_.sFinish(); }
-
     // For tests and dumps.
     int puzzleIndex() const { return puzzle_; }
     int pieceCount() const { return count_; }
@@ -56,7 +51,6 @@ private:
     eng::Node* marker(int i) const { return getChildByTag(puzzle::TARGET_TAG + i); }
     int placedCount() const;
 
-    FeedbackSounds feedback_;
     CharacterGenerator generator_;
     eng::Vec2 targets_[10];
     eng::Vec2 trays_[10];

@@ -60,12 +60,9 @@ inline constexpr layout::Sprite kTitle{.picture = "img/coloring_book/title.png",
                                        .z = TITLE_Z};
 
 // The buttons, in one group at z BUTTONS_Z.
-inline constexpr layout::Button kPrevious{.picture = common::kBackArrowPicture, .position = {160, 138},
-                                          .pressedTint = layout::kPressedTintGrey};
-inline constexpr layout::Button kNext{.picture = common::kForwardArrowPicture, .position = {1888, 138},
-                                      .pressedTint = layout::kPressedTintGrey};
-inline constexpr layout::Button kHome{.picture = common::kHomePicture, .position = {175, 1328},
-                                      .pressedTint = layout::kPressedTintGrey};
+inline constexpr const layout::Button& kPrevious = common::kBookPrevious;
+inline constexpr const layout::Button& kNext = common::kBookNext;
+inline constexpr const layout::Button& kHome = common::kBookHome;
 
 // The palette: crayon i shows colour i.
 inline constexpr int kCrayons = 12;

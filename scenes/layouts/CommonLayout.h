@@ -13,6 +13,15 @@ inline constexpr const char* kBackArrowPicture = "img/ui/prev2.png";
 inline constexpr const char* kForwardArrowPicture = "img/ui/next2.png";
 inline constexpr const char* kTouchSound = "snd/touch.mp3";
 
+// The corner buttons of the coloring book and the puzzle: the step arrows at the bottom, home at
+// the top left, their pressed copies greyed.
+inline constexpr layout::Button kBookPrevious{.picture = kBackArrowPicture, .position = {160, 138},
+                                              .pressedTint = layout::kPressedTintGrey};
+inline constexpr layout::Button kBookNext{.picture = kForwardArrowPicture, .position = {1888, 138},
+                                          .pressedTint = layout::kPressedTintGrey};
+inline constexpr layout::Button kBookHome{.picture = kHomePicture, .position = {175, 1328},
+                                          .pressedTint = layout::kPressedTintGrey};
+
 // The menu's and the games' looping music, at its volume.
 inline constexpr const char* kBackgroundMusic = "snd/backsound.mp3";
 inline constexpr double kBackgroundMusicVolume = 0.4;

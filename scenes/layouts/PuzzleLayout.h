@@ -117,11 +117,8 @@ inline constexpr eng::Size kTrayBox{230, 250};
 
 inline constexpr layout::Sprite kBackground{.picture = "img/puzzle/bg.png", .position = {1024, 768}, .z = BACKGROUND_Z};
 inline constexpr layout::Sprite kTitle{.picture = "img/puzzle/title.png", .position = {1174, 1450}, .z = TITLE_Z};
-inline constexpr layout::Button kPrevious{.picture = common::kBackArrowPicture, .position = {160, 138},
-                                          .pressedTint = layout::kPressedTintGrey};
-inline constexpr layout::Button kNext{.picture = common::kForwardArrowPicture, .position = {1888, 138},
-                                      .pressedTint = layout::kPressedTintGrey};
-inline constexpr layout::Button kHome{.picture = common::kHomePicture, .position = {175, 1328},
-                                      .pressedTint = layout::kPressedTintGrey};
+inline constexpr const layout::Button& kPrevious = common::kBookPrevious;
+inline constexpr const layout::Button& kNext = common::kBookNext;
+inline constexpr const layout::Button& kHome = common::kBookHome;
 
 }  // namespace puzzle
