@@ -14,6 +14,14 @@ const char* const kFolders[kThemeCount] = {
     "16_korean",  "17_spanish",   "18_eskimo",
 };
 
+const char* const kDisplayNames[kThemeCount] = {
+    "Family",      "Penguins",  "Pandas",     "Cats",      "Bears",     "Pigs",      "Tigers",
+    "Monkeys",     "Rabbits",   "Dogs",       "Horses",    "Elephants", "Owls",      "Cowboys",
+    "Koalas",      "Thailand",  "India",      "Heroes",    "Indonesia", "Japan",     "Robots",
+    "Dinosaurs",   "Monsters",  "Anishinaabe", "Ghana",    "Mexico",    "Jamaica",   "China",
+    "Korea",       "Spain",     "Inuit",
+};
+
 const int kGridThemes[kGridCount] = {0,  17, 20, 13, 23, 10, 25, 26, 18, 14, 11, 22, 4, 7,
                                      6,  12, 3,  8,  19, 28, 27, 15, 16, 24, 29, 30, 21};
 
@@ -25,6 +33,8 @@ const int kMemoryThemes[kMemoryCount] = {0,  2,  3,  4,  6,  7,  8,  10, 11, 12,
 
 bool isTheme(int theme) { return static_cast<unsigned>(theme) < static_cast<unsigned>(kThemeCount); }
 bool isMember(int member) { return static_cast<unsigned>(member) < static_cast<unsigned>(kMemberCount); }
+
+std::string displayName(int theme) { return isTheme(theme) ? kDisplayNames[theme] : ""; }
 
 std::string fingerPicture(int theme, int member) {
     if (!isTheme(theme) || !isMember(member)) return "";

@@ -20,8 +20,11 @@ enum Member : int { DADDY = 0, MOMMY = 1, BROTHER = 2, SISTER = 3, BABY = 4 };
 
 // "daddy", "mommy", "brother", "sister", "baby".
 extern const char* const kMemberNames[kMemberCount];
-// "human", "penguin", … "18_eskimo", by theme index.
+// "human", "penguin", … "18_eskimo", by theme index. Stored settings and file paths use these; a
+// person reads the display names below.
 extern const char* const kFolders[kThemeCount];
+// What a theme is called where a person reads it: "Family", "Penguins", … "Inuit", by theme index.
+extern const char* const kDisplayNames[kThemeCount];
 
 // Song-scene theme grid: slot → theme index.
 constexpr int kGridCount = 27;
@@ -35,6 +38,8 @@ extern const int kMemoryThemes[kMemoryCount];
 
 bool isTheme(int theme);
 bool isMember(int member);
+// The display name of a theme; empty outside 0 .. 30.
+std::string displayName(int theme);
 // The finger picture: "img/finger/" + folder + "/" + member file name ("daddy.png" …).
 std::string fingerPicture(int theme, int member);
 // The grid thumbnail file name: "human.png" for the animal and human themes, the number in front of

@@ -52,7 +52,7 @@ void SceneGallery::showTheme(int theme) {
         addSprite(*this, generator_.getCharacter(m), gallery::puppet(m));
         addSprite(*this, gallery::finger(m), themes::fingerPicture(theme, m));
     }
-    caption_->setString(std::to_string(theme) + "  " + themes::kFolders[theme]);
+    caption_->setString(std::to_string(theme) + "  " + themes::displayName(theme));
 }
 
 void SceneGallery::showHosts() {

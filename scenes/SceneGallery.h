@@ -1,6 +1,6 @@
 // SceneGallery: a development scene that shows the cast. Theme after theme (two seconds each), the
 // whole family in that costume, side by side, with the theme's five finger pictures below and its
-// index and folder name above; after the last theme the two host figures; then it starts over. So a
+// index and display name above; after the last theme the two host figures; then it starts over. So a
 // dump or a screenshot at 2k + 1 seconds shows theme k, and at 63 s the host figures.
 #pragma once
 

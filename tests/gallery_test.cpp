@@ -33,7 +33,7 @@ TEST(Gallery, ShowsEachThemeThenTheHostsThenStartsOver) {
     const struct {
         double t;
         int theme;
-    } steps[] = {{1, 0}, {3, 1}, {61, themes::kThemeCount - 1}, {63, kHosts}, {65, 0}};
+    } steps[] = {{1, 0}, {3, 1}, {47, 23}, {61, themes::kThemeCount - 1}, {63, kHosts}, {65, 0}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.t);
         h->runUntil(s.t);
@@ -49,7 +49,7 @@ TEST(Gallery, ShowsEachThemeThenTheHostsThenStartsOver) {
             placedBy(*layer, gallery::kSister);
             continue;
         }
-        EXPECT_EQ(caption, std::to_string(s.theme) + "  " + themes::kFolders[s.theme]);
+        EXPECT_EQ(caption, std::to_string(s.theme) + "  " + themes::displayName(s.theme));
         ASSERT_EQ(layer->getChildrenCount(), 2u + 2 * themes::kMemberCount);
         for (int m = 0; m < themes::kMemberCount; ++m) {
             const Node* puppet = placedBy(*layer, gallery::puppet(m));

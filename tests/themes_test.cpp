@@ -1,5 +1,5 @@
-// The theme table: folder names used exactly as they stand, the grid's thumbnail names, and the three
-// ordered subsets.
+// The theme table: folder names used exactly as they stand, the names a person reads, the grid's
+// thumbnail names, and the three ordered subsets.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,18 +13,24 @@ TEST(Themes, FoldersAndThumbnailsByIndex) {
         int theme;
         const char* folder;
         const char* thumbnail;
+        const char* name;  // what a person reads
     };
     const Case cases[] = {
-        {0, "human", "human.png"},      {1, "penguin", ""},          {2, "panda", ""},
-        {5, "pig", ""},                 {9, "dog", ""},              {10, "horse", "horse.png"},
-        {12, "owl", "owl.png"},         {13, "1_cowboy", "1.png"},   {14, "2_koala bear", "2.png"},
-        {20, "8_robot", "8.png"},       {22, "10_monsters", "10.png"}, {26, "14_jamican", "14.png"},
-        {30, "18_eskimo", "18.png"},
+        {0, "human", "human.png", "Family"},       {1, "penguin", "", "Penguins"},
+        {2, "panda", "", "Pandas"},                {5, "pig", "", "Pigs"},
+        {9, "dog", "", "Dogs"},                    {10, "horse", "horse.png", "Horses"},
+        {12, "owl", "owl.png", "Owls"},            {13, "1_cowboy", "1.png", "Cowboys"},
+        {14, "2_koala bear", "2.png", "Koalas"},   {20, "8_robot", "8.png", "Robots"},
+        {22, "10_monsters", "10.png", "Monsters"}, {23, "11_indian", "11.png", "Anishinaabe"},
+        {24, "12_african", "12.png", "Ghana"},     {25, "13_mexico", "13.png", "Mexico"},
+        {26, "14_jamican", "14.png", "Jamaica"},   {30, "18_eskimo", "18.png", "Inuit"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(kFolders[c.theme], c.folder);
         EXPECT_EQ(gridThumbnailName(c.theme), c.thumbnail) << c.theme;
+        EXPECT_EQ(displayName(c.theme), c.name) << c.theme;
     }
+    EXPECT_EQ(displayName(31), "");
     EXPECT_EQ(fingerPicture(14, BABY), "img/finger/2_koala bear/baby.png");
     EXPECT_EQ(fingerPicture(0, DADDY), "img/finger/human/daddy.png");
     EXPECT_EQ(fingerPicture(31, DADDY), "");

@@ -22,7 +22,7 @@ inline constexpr double kSecondsPerStep = 2;
 inline constexpr layout::Sprite kBackground{.picture = menu::kScenery[menu::BACKGROUND].picture,
                                             .position = menu::kScenery[menu::BACKGROUND].position, .z = BACKGROUND_Z};
 
-// The caption at the top: the theme's index and folder, or who the hosts are.
+// The caption at the top: the theme's index and display name, or who the hosts are.
 struct Caption {
     eng::Vec2 position;
     const char* font;
