@@ -294,7 +294,11 @@ void dress(int theme, Grown& g) {
             g.braid = {g.face.x + 60, 470, g.face.x + 170, g.face.y + 10}, g.hasBraid = true;
             g.pieces.push_back({"hat.png", {brim.x - 196, brim.y + kMargin, brim.x + 196, brim.y + 168}, brim, true});
         }
-        if (m == SISTER) g.skirt = {350 - 142, 190, 350 + 142, 338};
+        if (m == SISTER) {
+            g.skirt = {350 - 142, 190, 350 + 142, 338};
+            // Her pigtails hang from under the brim: their bunches stay inside its reach.
+            g.hair.x0 = g.face.x - 160, g.hair.x1 = g.face.x + 160;
+        }
         break;
     case 15:  // Thai
         if (m == MOMMY) hatAbove(64, g.faceRx * 0.75, 0.5 * g.faceRy);  // her bun with jasmine
@@ -417,6 +421,9 @@ void dress(int theme, Grown& g) {
     case 30:  // Inuit: fur-trimmed hoods round the face
         g.hat = {g.face.x - g.faceRx - 46, g.face.y - g.faceRy - 24, g.face.x + g.faceRx + 46, g.face.y + g.faceRy + 44};
         g.hasHat = true;
+        // The hair is tucked into the hood; sister's pigtails hang from under it as two plaits.
+        if (m == MOMMY) g.hair = {g.hat.x0, g.hat.y0, g.hat.x1, g.hair.y1};
+        if (m == SISTER) g.hair = {g.hat.x0, g.face.y - g.faceRy - 110, g.hat.x1, g.hair.y1};
         if (m == SISTER) g.pieces.push_back({"over.png", {kMid - 74, 150, kMid + 74, g.shoulderY - 30}, {}, false});
         if (m == MOMMY || m == SISTER) {
             g.skirt = {350 - (m == MOMMY ? 132.0 : 116.0), m == MOMMY ? 150.0 : 140.0, 350 + (m == MOMMY ? 132.0 : 116.0), g.beltY};

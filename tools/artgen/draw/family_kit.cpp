@@ -313,7 +313,9 @@ void hairBehind(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
         p.push_back({g.c.x + g.rx * 1.08, bottom});
         p.push_back({g.c.x + g.rx * 1.2, chinY - (chinY - bottom) * 0.3});
         p.push_back(g.at(1.16, -0.35));
-        if (!look.hooded) paintHair(c, hairShape(look, p, 0.8, lobe), look, pen);
+        // Under a hood her hair, ponytail and all, is tucked in: only the fringe shows.
+        if (look.hooded) break;
+        paintHair(c, hairShape(look, p, 0.8, lobe), look, pen);
         // The side ponytail over her left ear, hanging out and down.
         const Vec root = g.at(0.92, 0.5);
         const double tipX = f.hair.x1 - pen.ink - 4;
@@ -330,7 +332,9 @@ void hairBehind(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
         // A bob behind the face.
         std::vector<Vec> p = arcPoints(g.c, g.rx * 1.1, g.ry * 1.08, -20, 200, 11);
         std::reverse(p.begin(), p.end());
-        if (!look.hooded) paintHair(c, hairShape(look, p, 0.9, lobe), look, pen);
+        // Under a hood the pigtails are braids hanging from under it (see hoodBraids).
+        if (look.hooded) break;
+        paintHair(c, hairShape(look, p, 0.9, lobe), look, pen);
         // The pigtails: full bunches springing from above the ears, out and down to a point.
         for (double s : {-1.0, 1.0}) {
             const double tipX = s < 0 ? f.hair.x0 + pen.ink + 4 : f.hair.x1 - pen.ink - 4;
@@ -503,6 +507,36 @@ void faceFeatures(Canvas& c, const Figure& f, const Look& look, const Pen& pen, 
     }
 }
 
+// Sister's pigtails under a hood: two plaits hanging from inside it over the front of her coat,
+// each tied with her bow. Only what lies outside the hood's outline (the layout's "hat") shows,
+// so the plaits come out from under its edge and never lie on it.
+void hoodBraids(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
+    const HeadGeom g = geomOf(f);
+    const Mark& hood = f.hat;
+    const double bottom = f.hair.y0 + pen.ink + g.rx * 0.16;
+    const double r = g.rx * 0.13;
+    for (double s : {-1.0, 1.0}) {
+        const Vec top{g.c.x + s * g.rx * 0.76, hood.c().y - hood.ry() * 0.6};
+        const Vec end{g.c.x + s * g.rx * 0.86, bottom + r * 1.6};
+        cairo_t* cr = c.cr();
+        withSaved(cr, [&] {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, hood.x0 - 400, hood.y0 - 400, hood.w() + 800, hood.h() + 800);
+            ellipse(hood.c(), hood.rx() - pen.ink * 0.5, hood.ry() - pen.ink * 0.5)(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            const int links = 6;
+            for (int i = 0; i < links; ++i) {
+                const Vec at = top + (end - top) * (double(i) / (links - 1));
+                paintHair(c, ellipse(at, r * 0.95, r * 1.3, i % 2 ? 30 : -30), look, pen);
+            }
+        });
+        const Shape tuft = blob({end + Vec{-r * 0.6, -r * 0.6}, end + Vec{0, -r * 2.2}, end + Vec{r * 0.6, -r * 0.6}}, 0.9);
+        paintHair(c, tuft, look, pen);
+        bow(c, end + Vec{0, -r * 0.5}, g.rx * 0.44, s * 12, look.ribbon, pen);
+    }
+}
+
 void babyCurl(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
     const HeadGeom g = geomOf(f);
     const Vec base = g.at(0.02, 0.94);
@@ -543,12 +577,14 @@ void drawHead(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
     } else {
         hairFront(c, f, look, pen);
     }
-    if (f.member == SISTER) {
+    if (f.member == SISTER && look.hooded) {
+        hoodBraids(c, f, look, pen);
+    } else if (f.member == SISTER) {
         const HeadGeom g = geomOf(f);
         bow(c, g.at(-0.9, 0.5), g.rx * 0.66, -25, look.ribbon, pen);
         bow(c, g.at(0.9, 0.5), g.rx * 0.66, 25, look.ribbon, pen);
     }
-    if (f.member == MOMMY && !f.has(f.braid)) {
+    if (f.member == MOMMY && !f.has(f.braid) && !look.hooded) {
         const HeadGeom g = geomOf(f);
         paint(c, ellipse(g.at(1.02, 0.44), g.rx * 0.11, g.rx * 0.17, -35), look.ribbon, pen, 0.15);
     }
