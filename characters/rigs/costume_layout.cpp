@@ -356,36 +356,39 @@ void dress(int theme, Grown& g) {
         }
         if (m == SISTER) g.skirt = {350 - 100, 104, 350 + 100, 338};
         break;
-    case 23:  // Native American
-        if (m == DADDY || m == BROTHER) hatAbove(m == DADDY ? 96.0 : 86.0, g.faceRx + 12, -0.1 * g.faceRy);
-        if (m == MOMMY) g.skirt = {350 - 126, 120, 350 + 126, 404};
+    case 23:  // Anishinaabe: ribbon shirts worn loose over the trousers, ribbon skirts
         if (m == DADDY || m == BROTHER) {
             g.longTop = true;
-            g.coatTail = {kMid - g.waistHalf - 26, m == DADDY ? 300.0 : 230.0, kMid + g.waistHalf + 26, g.waistY};
+            g.coatTail = {kMid - g.waistHalf - 18, g.waistY - (m == DADDY ? 96.0 : 74.0), kMid + g.waistHalf + 18, g.waistY};
         }
+        if (m == MOMMY) g.skirt = {350 - 136, 50, 350 + 136, 404};
+        if (m == SISTER) g.skirt = {350 - 128, 110, 350 + 128, 338};
         break;
-    case 24:  // West Africa
-        if (m == DADDY || m == BROTHER) hatAbove(m == DADDY ? 64.0 : 56.0, g.faceRx * 0.86, 0.5 * g.faceRy);
-        if (m == MOMMY) {
-            hatAbove(104, g.faceRx + 66, -0.05 * g.faceRy);
-            g.skirt = {350 - 120, 44, 350 + 120, 404};
-        }
+    case 24:  // Ghana: kente cloth
         if (m == DADDY || m == BROTHER) {
-            g.longTop = true;
-            g.coatTail = {kMid - g.waistHalf - 40, m == DADDY ? 230.0 : 180.0, kMid + g.waistHalf + 40, g.waistY};
+            // The cloth wrapped round the body and over the left shoulder, falling to the shins.
+            g.skirt = {350 - g.waistHalf - 34, m == DADDY ? 104.0 : 110.0, 350 + g.waistHalf + 34, g.beltY};
+            g.hasSkirt = true;
         }
-        break;
-    case 25:  // Mexico
-        if (m == DADDY) hatAbove(100, g.faceRx + 130, 0.22 * g.faceRy);
         if (m == MOMMY) {
-            hatAbove(50, g.faceRx + 40, 0.2 * g.faceRy);
-            g.skirt = {350 - 190, 70, 350 + 190, 404};
+            // A duku tied round the head; a kaba over a long slit skirt.
+            hatAbove(70, g.faceRx + 26, 0.28 * g.faceRy);
+            g.skirt = {350 - 104, 40, 350 + 104, 404};
         }
-        if (m == BROTHER || m == SISTER) {
-            const double half = g.faceRx + 116;
-            g.pieces.push_back({"hat.png", {g.face.x - half, g.face.y + 0.2 * g.faceRy, g.face.x + half, g.face.y + g.faceRy + 96}, {}, false});
+        if (m == SISTER) g.skirt = {350 - 140, 150, 350 + 140, 338};
+        break;
+    case 25:  // Mexico: a guayabera, a huipil, a charro jacket, a folklorico skirt
+        if (m == DADDY) {
+            // His straw hat, the family's one hat; the guayabera worn loose.
+            hatAbove(70, g.faceRx + 46, 0.34 * g.faceRy);
+            g.longTop = true;
+            g.coatTail = {kMid - g.waistHalf - 16, g.waistY - 84, kMid + g.waistHalf + 16, g.waistY};
         }
-        if (m == SISTER) g.skirt = {350 - 160, 150, 350 + 160, 338};
+        if (m == MOMMY) {
+            hatAbove(50, g.faceRx + 40, 0.2 * g.faceRy);  // room for her crown of flowers
+            g.skirt = {350 - 140, 44, 350 + 140, 404};
+        }
+        if (m == SISTER) g.skirt = {350 - 172, 150, 350 + 172, 338};
         break;
     case 26:  // Jamaica
         if (m == DADDY) hatAbove(96, g.faceRx + 20, 0.34 * g.faceRy);
@@ -490,9 +493,8 @@ BabyModel baby(int theme) {
     switch (theme) {
     case 13: b.hat = {b.face.x - b.faceRx - 50, b.face.y + 20, b.face.x + b.faceRx + 50, b.face.y + b.faceRy + 70}; b.hasHat = true; break;
     case 18: b.pieces.push_back({"hat.png", {b.face.x - 92, b.face.y + 70, b.face.x + 92, b.face.y + b.faceRy + 62}, {}, false}); break;
-    case 25: b.hat = {b.face.x - b.faceRx - 60, b.face.y + 30, b.face.x + b.faceRx + 60, b.face.y + b.faceRy + 70}; b.hasHat = true; break;
     case 30: b.hat = {b.face.x - b.faceRx - 40, b.face.y - b.faceRy - 20, b.face.x + b.faceRx + 40, b.face.y + b.faceRy + 40}; b.hasHat = true; break;
-    case 23: case 24: case 26: case 29:
+    case 26: case 29:
         b.hat = {b.face.x - b.faceRx - 16, b.face.y + 30, b.face.x + b.faceRx + 16, b.face.y + b.faceRy + 60}; b.hasHat = true; break;
     default: break;
     }

@@ -126,7 +126,6 @@ void grownUp(Puppet& p) {
     if (t == 16 && (m == MOMMY || m == SISTER)) parts.add("coat.png");
     if (t == 19 && m == DADDY) parts.insertBefore("head.png", "coat.png");
     if (t == 19 && m == MOMMY) parts.insertBefore("hand_r2.png", "coat.png");  // just after the leg
-    if (t == 25 && (m == BROTHER || m == SISTER)) parts.add("hat.png");
     if ((t == 28 && (m == MOMMY || m == SISTER)) || (t == 30 && m == SISTER)) parts.add("over.png");
     if (t == 13 && m == MOMMY) {
         // Her hat rides on her head: a child of the head part, so it nods with whatever the head does.

@@ -1,6 +1,7 @@
 // The dressed-up themes, first group: cowboys (13), Thailand (15), India (16), heroes (17),
-// Indonesia (18), Japan (19) and the Native American family (23).
+// Indonesia (18), Japan (19) and the Anishinaabe family (23).
 #include <cmath>
+#include <vector>
 
 #include "assets/puppets_costume.h"
 
@@ -26,18 +27,6 @@ Look dressed(Colour skin, Colour hair) {
 
 // A member's costume piece rectangle from the layout.
 const Mark& pieceArea(const Figure& f, const std::string& file) { return f.pieces.at(file); }
-
-// Runs `draw` clipped to the outline of the garment that `hook` adds patterns to.
-Pattern beadwork(Colour a, Colour b, Colour ground) {
-    return [=](Canvas& c, const Mark& box, const Pen& pen) {
-        fill(c, roundRect(box.x0 - 10, box.y0, box.w() + 20, box.h(), 0), ground);
-        const double h = box.h();
-        for (double x = box.x0 - h; x < box.x1 + h; x += h * 1.2) {
-            fill(c, polygon({{x, box.y0 + h * 0.15}, {x + h * 0.6, box.c().y}, {x, box.y1 - h * 0.15}, {x - h * 0.6, box.c().y}}), a);
-            fill(c, circle({x + h * 0.6, box.c().y}, h * 0.14), b);
-        }
-    };
-}
 
 Pattern fringe(Colour colour) { return stripes(colour, 14, 5, 90); }
 
@@ -560,71 +549,187 @@ Look japan(int m) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// 23: Native American
+// 23: an Anishinaabe family dressed for a powwow: ribbon shirts and ribbon skirts, rows of satin
+// ribbon sewn on solid cloth with ribbon tails falling from the shirts' yokes, floral beadwork (the
+// Anishinaabe flower designs) on a beaded medallion, the skirts and the moccasins' vamps.
 
-constexpr Colour kNativeSkin = Colour::hex(0xb97a52);
+constexpr Colour kAnishinaabeSkin = Colour::hex(0xb97a52);
+constexpr Colour kLeaf = Colour::hex(0x3a9a4a);
 
-Look native(int m) {
-    Look l = dressed(kNativeSkin, kDarkHair);
-    const Colour hide = Colour::hex(0xc8935a), light = Colour::hex(0xe0b480);
-    const Colour turquoise = Colour::hex(0x2ec4b6), red = Colour::hex(0xd9443a);
-    const Pattern beads = beadwork(turquoise, red, palette::white);
-    l.shoeKind = Shoes::Moccasins;
-    l.shoes = Colour::hex(0xa8703e);
-    l.sole = light;
-    auto band = [beads](double v, bool withFeather) {
-        return [beads, v, withFeather](Canvas& c, const Figure& f, const Pen& pen) {
-            if (withFeather) {
-                const Vec base = f.face.at(0.55, v + 0.1);
-                const Vec tip{base.x + f.unit() * 0.28, f.hat.y1 - pen.ink - 6};
-                feather(c, base, tip, f.unit() * 0.24, palette::white, Colour::hex(0x3a2a22), pen);
+// Rows of satin ribbon stacked from the bottom of `box` up, one colour a row, each with its sheen.
+void ribbonRows(Canvas& c, const Mark& box, const std::vector<Colour>& colours, const Pen& pen) {
+    const double h = box.h() / double(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const double y = box.y0 + h * double(i);
+        fill(c, roundRect(box.x0, y, box.w(), h + 0.5, 0), colours[i]);
+        fill(c, roundRect(box.x0, y + h * 0.6, box.w(), h * 0.16, 0), Colour{1, 1, 1, 0.35});
+    }
+    for (double y : {box.y0, box.y1}) stroke(c, curve({{box.x0, y}, {box.x1, y}}), pen.line().colour, pen.ink * 0.6);
+}
+
+// A beaded flower with two leaves on its stem, the way Anishinaabe floral beadwork draws them.
+void beadedFlower(Canvas& c, Vec at, double r, Colour petals, Colour heart, const Pen& pen) {
+    const Pen fine{pen.ink * 0.6};
+    for (double s : {-1.0, 1.0})
+        paint(c, ellipse(at + Vec{s * r * 0.95, -r * 0.75}, r * 0.55, r * 0.26, s * 35), kLeaf, fine, 0);
+    stroke(c, curve({at + Vec{0, -r * 0.4}, at + Vec{r * 0.08, -r * 1.15}}), kLeaf, pen.ink * 0.7);
+    flower(c, at, r, petals, heart, fine, 5);
+}
+
+// A ribbon shirt: a band of ribbons across the yoke, ribbon tails hanging from it on each side of
+// the buttoned front.
+void ribbonShirt(Canvas& c, const Figure& f, const Pen& pen, const std::vector<Colour>& ribbons) {
+    const Mark& t = f.torso;
+    const double u = f.unit(), cx = t.c().x;
+    const double yoke = f.waistY + (std::min(t.y1, f.face.y0) - f.waistY) * 0.78;
+    const double band = u * 0.075 * double(ribbons.size());
+    clipped(c, torsoOutline(f), [&] {
+        ribbonRows(c, Mark{t.x0 - 20, yoke - band, t.x1 + 20, yoke}, ribbons, pen);
+        for (double s : {-1.0, 1.0})
+            for (std::size_t i = 0; i < ribbons.size(); ++i) {
+                // The tails: narrow ribbons with a notched end, longer toward the middle.
+                const double x = cx + s * (u * 0.3 + u * 0.1 * double(i)), w = u * 0.07;
+                const double top = yoke - band, bottom = top - u * (0.62 - 0.1 * double(i));
+                const Shape tail = polygon({{x - w / 2, top}, {x + w / 2, top}, {x + w / 2, bottom}, {x, bottom + w * 0.7},
+                                            {x - w / 2, bottom}});
+                fill(c, tail, ribbons[i]);
+                outline(c, tail, pen.line(0.55));
             }
-            piece::headband(c, f, pen, palette::white, v, [beads](Canvas& k, const Mark& b, const Pen& p) { beads(k, b, p); });
-        };
-    };
+    });
+    outline(c, torsoOutline(f), pen.line());
+    piece::shirtCollar(c, f, pen, ribbons.front());
+}
+
+// A beaded medallion on its cord: rings of beads round a flower.
+void medallion(Canvas& c, const Figure& f, const Pen& pen, Colour ring, Colour ground, Colour petals) {
+    const Mark& t = f.torso;
+    const double u = f.unit(), cx = t.c().x, chin = f.face.y0;
+    const Vec at{cx, f.waistY + (std::min(t.y1, chin) - f.waistY) * 0.36};
+    const double r = u * 0.24;
+    for (double s : {-1.0, 1.0}) {
+        const Shape cord = curve({{cx + s * u * 0.4, chin + 6}, {cx + s * u * 0.3, at.y + r * 1.8}, {cx + s * r * 0.3, at.y + r * 0.9}});
+        stroke(c, cord, pen.line().colour, pen.ink * 0.6 + 5);
+        stroke(c, cord, ring, 5);
+    }
+    paint(c, circle(at, r), ring, pen, 0.1);
+    paint(c, circle(at, r * 0.78), ground, Pen{pen.ink * 0.6}, 0);
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * 2 * kPi / 16;
+        fill(c, circle({at.x + std::cos(a) * r * 0.89, at.y + std::sin(a) * r * 0.89}, r * 0.07), palette::white);
+    }
+    flower(c, at, r * 0.62, petals, palette::yellow, Pen{pen.ink * 0.5}, 5);
+}
+
+// A ribbon skirt: rows of ribbon above the hem and at the hip, a line of beaded flowers between.
+void ribbonSkirt(Canvas& c, const Figure& f, const Pen& pen, const std::vector<Colour>& hem, const std::vector<Colour>& hip,
+                 Colour petals) {
+    const Mark& s = f.skirt;
+    const double u = f.unit(), cx = s.c().x;
+    clipped(c, skirtOutline(f), [&] {
+        const double each = u * 0.075;
+        const double low = s.y0 + s.h() * 0.08;
+        ribbonRows(c, Mark{s.x0 - 30, low, s.x1 + 30, low + each * double(hem.size())}, hem, pen);
+        const double high = s.y0 + s.h() * 0.7;
+        ribbonRows(c, Mark{s.x0 - 30, high, s.x1 + 30, high + each * double(hip.size())}, hip, pen);
+    });
+    const double y = s.y0 + s.h() * 0.08 + u * 0.075 * double(hem.size()) + (s.h() * 0.62 - u * 0.075 * double(hem.size())) * 0.5;
+    const double span = (s.rx() + f.waistHalf) * 0.5;
+    for (double k : {-0.55, 0.0, 0.55}) beadedFlower(c, {cx + k * span, y}, u * 0.15, petals, palette::yellow, pen);
+    outline(c, skirtOutline(f), pen.line());
+}
+
+// Moccasins with a beaded flower on each vamp.
+void beadedVamps(Canvas& c, const Figure& f, const Pen& pen, Colour petals) {
+    for (int s = 0; s < 2; ++s) {
+        const Mark& m = f.shoe[s];
+        const double out = s == 0 ? -1 : 1;
+        flower(c, {m.c().x + out * m.rx() * 0.2, m.y0 + m.ry() * 1.1}, m.ry() * 0.5, petals, palette::yellow, Pen{pen.ink * 0.5}, 5);
+    }
+}
+
+Look anishinaabe(int m) {
+    Look l = dressed(kAnishinaabeSkin, kDarkHair);
+    const Colour red = Colour::hex(0xd63a3a), yellow = Colour::hex(0xffc83a), white = Colour::hex(0xfff8ec);
+    const Colour turquoise = Colour::hex(0x2ab7b0), purple = Colour::hex(0x7b4bc4), blue = Colour::hex(0x2f62b8);
+    const Colour pink = Colour::hex(0xf25c9a);
+    const Colour denim = Colour::hex(0x3b5f9e);
+    l.shoeKind = Shoes::Moccasins;
+    l.shoes = Colour::hex(0xb07a44);
+    l.sole = Colour::hex(0xe6c08a);
     switch (m) {
     case DADDY:
-    case BROTHER:
-        l.top = {m == DADDY ? hide : light, {}, light};
-        l.bottom = {Colour::hex(0x7a5030), {}, light};
-        l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::chestBand(c, f, pen, palette::white, 0.72, f.unit() * 0.22, beads);
+    case BROTHER: {
+        const bool dad = m == DADDY;
+        const Colour shirt = dad ? blue : red;
+        const std::vector<Colour> ribbons = dad ? std::vector<Colour>{red, yellow, white} : std::vector<Colour>{turquoise, yellow, white};
+        l.top = {shirt, {}, ribbons.front()};
+        l.bottom = {dad ? Colour::hex(0x34323c) : denim, {}, palette::white};
+        l.torsoDetail = [ribbons, dad, turquoise, red](Canvas& c, const Figure& f, const Pen& pen) {
+            ribbonShirt(c, f, pen, ribbons);
+            piece::buttons(c, f, pen, Colour::hex(0xfff3e0), 4);
+            if (dad) medallion(c, f, pen, turquoise, palette::white, red);
         };
-        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::tailBand(c, f, pen, Colour::hex(0xe0b480), f.unit() * 0.22, fringe(Colour::hex(0x9a6a3a)));
-        };
-        l.headwear = band(0.5, true);
+        l.legsDetail = [pink](Canvas& c, const Figure& f, const Pen& pen) { beadedVamps(c, f, pen, pink); };
         break;
+    }
     case MOMMY:
-    case SISTER:
-        l.top = {m == MOMMY ? hide : light, {}, light};
-        l.sleeves = Sleeves::Short;
-        l.bottom = {m == MOMMY ? hide : light, {}, light};
-        l.ribbon = turquoise;
-        l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::chestBand(c, f, pen, palette::white, 0.7, f.unit() * 0.2, beads);
+    case SISTER: {
+        const bool mom = m == MOMMY;
+        const Colour cloth = mom ? Colour::hex(0x1f7f86) : purple;
+        const std::vector<Colour> hem = mom ? std::vector<Colour>{red, yellow, white, purple} : std::vector<Colour>{yellow, pink, turquoise};
+        const std::vector<Colour> hip = mom ? std::vector<Colour>{yellow, red} : std::vector<Colour>{pink, yellow};
+        l.top = {mom ? white : Colour::hex(0xffe27a), {}, mom ? red : pink};
+        l.sleeves = mom ? Sleeves::Long : Sleeves::Short;
+        l.bottom = {cloth, {}, yellow};
+        l.ribbon = mom ? red : yellow;
+        l.torsoDetail = [mom, red, yellow, pink, turquoise](Canvas& c, const Figure& f, const Pen& pen) {
+            // The blouse's yoke trimmed with ribbon, a row of beaded flowers on it.
+            const std::vector<Colour> trim = mom ? std::vector<Colour>{red, yellow} : std::vector<Colour>{pink, turquoise};
+            const Mark& t = f.torso;
+            const double u = f.unit();
+            const double yoke = f.waistY + (std::min(t.y1, f.face.y0) - f.waistY) * 0.55;
+            clipped(c, torsoOutline(f), [&] { ribbonRows(c, Mark{t.x0 - 20, yoke - u * 0.15, t.x1 + 20, yoke}, trim, pen); });
+            outline(c, torsoOutline(f), pen.line());
+            for (double k : {-0.45, 0.45}) beadedFlower(c, {t.c().x + k * u, yoke + u * 0.3}, u * 0.13, mom ? pink : red, palette::yellow, pen);
         };
-        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::hemBand(c, f, pen, Colour::hex(0xe0b480), f.unit() * 0.24, fringe(Colour::hex(0x9a6a3a)));
+        l.legsDetail = [hem, hip, mom, yellow, pink](Canvas& c, const Figure& f, const Pen& pen) {
+            ribbonSkirt(c, f, pen, hem, hip, mom ? yellow : pink);
+            beadedVamps(c, f, pen, pink);
         };
-        if (m == MOMMY) {
-            l.headwear = [band, turquoise](Canvas& c, const Figure& f, const Pen& pen) {
-                band(0.52, false)(c, f, pen);
-                piece::earrings(c, f, pen, turquoise);
-            };
-        }
+        if (mom)
+            l.headwear = [turquoise, red](Canvas& c, const Figure& f, const Pen& pen) {
+            // Beaded earrings: a turquoise drop under a red bead.
+            for (double s : {-1.0, 1.0}) {
+                const Vec at = f.face.at(s * 0.98, -0.3);
+                paint(c, circle(at, f.unit() * 0.045), red, Pen{pen.ink * 0.6}, 0.1);
+                paint(c, ellipse(at + Vec{0, -f.unit() * 0.12}, f.unit() * 0.05, f.unit() * 0.08), turquoise, Pen{pen.ink * 0.6}, 0.1, true);
+            }
+        };
         break;
+    }
     default:
-        l.top = {light, {}, hide};
-        l.sleeves = Sleeves::Short;
-        l.bottom = {light, {}, hide};
-        l.shorts = true;
-        l.torsoDetail = [beads](Canvas& c, const Figure& f, const Pen& pen) {
-            const double y = f.body.y1 - f.body.h() * 0.3;
-            clipped(c, ellipse(f.body.c(), f.body.rx(), f.body.ry()), [&] { beads(c, Mark{f.body.x0, y - 14, f.body.x1, y + 14}, pen); });
-            outline(c, ellipse(f.body.c(), f.body.rx(), f.body.ry()), pen.line());
+        // The baby in a little ribbon shirt and leggings.
+        l.top = {yellow, {}, red};
+        l.sleeves = Sleeves::Long;
+        l.bottom = {denim, {}, palette::white};
+        l.shorts = false;
+        l.torsoDetail = [red, turquoise, white](Canvas& c, const Figure& f, const Pen& pen) {
+            const Shape body = ellipse(f.body.c(), f.body.rx(), f.body.ry());
+            const double y = f.body.y1 - f.body.h() * 0.3, u = f.unit();
+            clipped(c, body, [&] {
+                ribbonRows(c, Mark{f.body.x0 - 10, y - u * 0.2, f.body.x1 + 10, y}, {red, turquoise, white}, pen);
+                const std::vector<Colour> tails{red, turquoise};
+                for (double s : {-1.0, 1.0})
+                    for (std::size_t i = 0; i < tails.size(); ++i) {
+                        const double x = f.body.c().x + s * (u * 0.22 + u * 0.12 * double(i)), w = u * 0.08;
+                        const double top = y - u * 0.2, bottom = top - u * (0.5 - 0.1 * double(i));
+                        const Shape tail = polygon({{x - w / 2, top}, {x + w / 2, top}, {x + w / 2, bottom}, {x, bottom + w * 0.7}, {x - w / 2, bottom}});
+                        fill(c, tail, tails[i]);
+                        outline(c, tail, pen.line(0.55));
+                    }
+            });
+            outline(c, body, pen.line());
         };
-        l.headwear = band(0.55, true);
         break;
     }
     return l;
@@ -640,7 +745,7 @@ bool worldLookA(int theme, int member, Look& look) {
     case 17: look = hero(member); return true;
     case 18: look = indonesia(member); return true;
     case 19: look = japan(member); return true;
-    case 23: look = native(member); return true;
+    case 23: look = anishinaabe(member); return true;
     default: return false;
     }
 }

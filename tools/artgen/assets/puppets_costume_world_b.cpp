@@ -1,6 +1,8 @@
-// The dressed-up themes, second group: West Africa (24), Mexico (25), Jamaica (26), China (27),
+// The dressed-up themes, second group: Ghana (24), Mexico (25), Jamaica (26), China (27),
 // Korea (28), Spain (29) and the Inuit family (30).
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "assets/puppets_costume.h"
 
@@ -22,24 +24,12 @@ Look dressed(Colour skin, Colour hair, bool curls = false) {
 
 const Mark& pieceArea(const Figure& f, const std::string& file) { return f.pieces.at(file); }
 
-// Horizontal bands of colour repeating down the cloth (a serape, a tam, saekdong sleeves).
+// Horizontal bands of colour repeating down the cloth (a tam, saekdong sleeves).
 Pattern bands(std::vector<Colour> colours, double height) {
     return [colours, height](Canvas& c, const Mark& box, const Pen&) {
         int i = 0;
         for (double y = box.y0 - height; y <= box.y1 + height; y += height, ++i)
             fill(c, roundRect(box.x0 - 20, y, box.w() + 40, height + 0.5, 0), colours[std::size_t(i) % colours.size()]);
-    };
-}
-
-// Ankara wax print: rings with dots on a bright ground.
-Pattern ankara(Colour ring, Colour dot, double size) {
-    return [=](Canvas& c, const Mark& box, const Pen&) {
-        int row = 0;
-        for (double y = box.y0 - size; y <= box.y1 + size; y += size * 0.9, ++row)
-            for (double x = box.x0 - size + (row % 2) * size / 2; x <= box.x1 + size; x += size) {
-                stroke(c, circle({x, y}, size * 0.3), ring, size * 0.1);
-                fill(c, circle({x, y}, size * 0.1), dot);
-            }
     };
 }
 
@@ -70,149 +60,382 @@ void ruffle(Canvas& c, const Figure& f, const Pen& pen, double y, double h, Colo
 }
 
 // ---------------------------------------------------------------------------------------------
-// 24: West Africa
+// 24: a Ghanaian family in kente, the strip-woven cloth of the Asante and Ewe weavers: daddy and
+// brother wear it wrapped like a toga, over the left shoulder with the right one bare; mommy a kaba
+// (a fitted blouse with a peplum) and slit (a long fitted skirt) with a matching duku tied round
+// her head; sister a kente dress; the baby a little kente romper. Sandals for everyone.
 
-constexpr Colour kDarkSkin = Colour::hex(0x7a4a30);
+constexpr Colour kGhanaSkin = Colour::hex(0x7a4a30);
 
-void dashikiNeck(Canvas& c, const Figure& f, const Pen& pen, Colour colour, Colour line) {
-    // The dashiki's embroidered neck panel.
-    const Mark& t = f.torso;
-    const double cx = t.c().x, u = f.unit(), top = std::min(t.y1, f.face.y0 + 10);
-    const Shape panel = blob({{cx - u * 0.62, top + 6}, {cx - u * 0.5, top - u * 0.5}, {cx, top - u * 0.95}, {cx + u * 0.5, top - u * 0.5},
-                              {cx + u * 0.62, top + 6}},
-                             0.7);
-    Toon look(colour);
-    look.shadow(0.1).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        zigzag(line, u * 0.2, u * 0.14, pen.ink * 0.8)(k, Mark{cx - u, top - u, cx + u, top}, pen);
-    });
-    clipped(c, torsoOutline(f), [&] { toon(c, panel, look); });
-    outline(c, torsoOutline(f), pen.line());
+// One kente cloth: the strips' ground and warp stripes, and the weft-faced blocks' colours.
+struct Kente {
+    Colour ground, warp, centre, block[2], bar, motif;
+};
+
+// Kente: strips a hand wide sewn edge to edge; down each strip, warp-striped stretches (the
+// ground with stripes along it) alternate with weft-faced blocks (a block of colour crossed by
+// bars, a stepped diamond in the middle). Neighbouring strips are shifted by one block, so the
+// blocks make the cloth's checkerboard. The weave is laid on the container's grid, not on each
+// shape's box, so a cloth drawn across several parts (a wrap's top and skirt) runs on unbroken.
+Pattern kente(Kente k, double strip) {
+    return [k, strip](Canvas& c, const Mark& box, const Pen& pen) {
+        const double w = strip, h = strip * 1.2;
+        const int i0 = int(std::floor((box.x0 - 350) / w)) - 1, i1 = int(std::ceil((box.x1 - 350) / w)) + 1;
+        const int j0 = int(std::floor(box.y0 / h)) - 1, j1 = int(std::ceil(box.y1 / h)) + 1;
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j) {
+                const double x = 350 + i * w - w / 2, y = j * h;
+                if (((i + j) % 2 + 2) % 2 == 0) {
+                    fill(c, roundRect(x, y, w, h + 0.5, 0), k.ground);
+                    for (double at : {0.16, 0.84}) fill(c, roundRect(x + w * (at - 0.05), y, w * 0.1, h + 0.5, 0), k.warp);
+                    for (double at : {0.32, 0.68}) fill(c, roundRect(x + w * (at - 0.02), y, w * 0.04, h + 0.5, 0), palette::ink);
+                    fill(c, roundRect(x + w * 0.44, y, w * 0.12, h + 0.5, 0), k.centre);
+                } else {
+                    const Colour block = k.block[((j % 2) + 2) % 2];
+                    fill(c, roundRect(x, y, w, h + 0.5, 0), block);
+                    for (double at : {0.12, 0.82}) fill(c, roundRect(x, y + h * at, w, h * 0.08, 0), k.bar);
+                    const Vec m{x + w / 2, y + h / 2};
+                    const double r = w * 0.24;
+                    fill(c, polygon({{m.x, m.y + r}, {m.x + r, m.y}, {m.x, m.y - r}, {m.x - r, m.y}}), k.motif);
+                    fill(c, polygon({{m.x, m.y + r * 0.45}, {m.x + r * 0.45, m.y}, {m.x, m.y - r * 0.45}, {m.x - r * 0.45, m.y}}), k.bar);
+                }
+            }
+        // The seams between the strips.
+        for (int i = i0; i <= i1; ++i) {
+            const double x = 350 + i * w - w / 2;
+            fill(c, roundRect(x - pen.ink * 0.15, box.y0 - 10, pen.ink * 0.3, box.h() + 20, 0), palette::ink.withAlpha(0.35));
+        }
+    };
 }
 
-void gele(Canvas& c, const Figure& f, const Pen& pen, Colour colour, const Pattern& pattern) {
-    // A tall headwrap: wound round the head above the brow, its pleated fan standing up and out.
+const Kente kKente[5] = {
+    // daddy: gold with green and red, black blocks (the royal Asante look)
+    {Colour::hex(0xf5b82e), Colour::hex(0x1f8a4c), Colour::hex(0xd2353a), {Colour::hex(0x1f8a4c), Colour::hex(0x2a1f1a)}, Colour::hex(0xf5b82e), Colour::hex(0xd2353a)},
+    // mommy: gold with blue and green
+    {Colour::hex(0xf5b82e), Colour::hex(0x2b5fb3), Colour::hex(0x1f8a4c), {Colour::hex(0x2b5fb3), Colour::hex(0x1f8a4c)}, Colour::hex(0xf5b82e), Colour::hex(0xd2353a)},
+    // brother: green with gold and red
+    {Colour::hex(0x1f8a4c), Colour::hex(0xf5b82e), Colour::hex(0xd2353a), {Colour::hex(0xf5b82e), Colour::hex(0x2a1f1a)}, Colour::hex(0x1f8a4c), Colour::hex(0xd2353a)},
+    // sister: red with gold and green
+    {Colour::hex(0xd2353a), Colour::hex(0xf5b82e), Colour::hex(0x1f8a4c), {Colour::hex(0xf5b82e), Colour::hex(0x1f8a4c)}, Colour::hex(0xd2353a), Colour::hex(0x2a1f1a)},
+    // baby: gold with green and blue
+    {Colour::hex(0xf5b82e), Colour::hex(0x1f8a4c), Colour::hex(0x2b5fb3), {Colour::hex(0x1f8a4c), Colour::hex(0x2b5fb3)}, Colour::hex(0xf5b82e), Colour::hex(0xd2353a)},
+};
+
+// The toga's top: the right shoulder and chest bare above the cloth's edge, which runs from under
+// the right arm up over the left shoulder; the cloth laps over the top of the left arm.
+void kenteWrapTop(Canvas& c, const Figure& f, const Pen& pen, Colour skin, const Garment& cloth) {
+    const Mark& t = f.torso;
+    const double u = f.unit(), cx = t.c().x, top = std::min(t.y1, f.face.y0);
+    const Vec under{t.x0 - 30, f.waistY + (top - f.waistY) * 0.42};
+    const Vec neck{cx + u * 0.28, t.y1 + 30};
+    clipped(c, torsoOutline(f), [&] {
+        fill(c, polygon({under, {t.x0 - 30, t.y1 + 40}, {neck.x, t.y1 + 40}, neck}), skin);
+        // The cloth's edge, rolled over: a band of its border along it.
+        const Vec d = neck - under;
+        const double len = std::hypot(d.x, d.y);
+        const Vec n{-d.y / len, d.x / len};
+        const double bw = u * 0.13;
+        const Shape edge = polygon({under, neck, neck - n * bw, under - n * bw});
+        fill(c, edge, shadowOf(cloth.colour, 0.6));
+        stroke(c, curve({under - n * (bw * 0.5), neck - n * (bw * 0.5)}), cloth.trim, pen.ink * 0.9);
+        stroke(c, curve({under, neck}), pen.line().colour, pen.ink);
+        stroke(c, curve({under - n * bw, neck - n * bw}), pen.line().colour, pen.ink * 0.6);
+        // Soft folds falling from the left shoulder toward the right hip.
+        for (double k : {0.3, 0.6})
+            stroke(c, curve({{t.x1 - u * 0.2, top - u * 0.3 - k * u * 0.3}, {cx + u * 0.1, f.waistY + (top - f.waistY) * (0.5 - k * 0.3)},
+                             {t.x0 + u * 0.2, f.waistY - u * 0.1}}),
+                   shadowOf(cloth.colour, 1.6).withAlpha(0.5), pen.ink * 0.8);
+    });
+    outline(c, torsoOutline(f), pen.line());
+    // Over the left shoulder, lapping the top of the arm.
+    const Shape lap = blob({{t.x1 - u * 0.42, t.y1 + 4}, {t.x1 - u * 0.02, t.y1 - u * 0.08}, {t.x1 + u * 0.1, t.y1 - u * 0.45},
+                            {t.x1 + u * 0.02, t.y1 - u * 0.78}, {t.x1 - u * 0.3, t.y1 - u * 0.6}},
+                           0.8);
+    paintPattern(c, lap, cloth, pen, 0.14);
+}
+
+// A band of the cloth's border along the skirt's hem: a plain stripe between two thin ones.
+void kenteHem(Canvas& c, const Figure& f, const Pen& pen, const Kente& k, double height) {
+    const Pattern border = [k](Canvas& cv, const Mark& b, const Pen&) {
+        fill(cv, roundRect(b.x0 - 20, b.y0 + b.h() * 0.3, b.w() + 40, b.h() * 0.4, 0), k.warp);
+        fill(cv, roundRect(b.x0 - 20, b.y0 + b.h() * 0.45, b.w() + 40, b.h() * 0.1, 0), k.centre);
+    };
+    piece::hemBand(c, f, pen, k.ground, height, border);
+}
+
+// The duku: a headwrap of the same cloth wound round the head, its ends knotted in front of the crown.
+void duku(Canvas& c, const Figure& f, const Pen& pen, const Garment& cloth) {
     const Mark& F = f.face;
     const double ink = pen.ink * 0.6 + 6;
     const Mark h{f.hat.x0 + ink, f.hat.y0 + ink, f.hat.x1 - ink, f.hat.y1 - ink};
-    const double brow = F.c().y + F.ry() * 0.5;
-    const Shape wrap = blob({{F.c().x - F.rx() * 1.1, F.c().y + F.ry() * 0.1}, {F.c().x - F.rx() * 1.16, F.c().y + F.ry() * 0.75},
-                             {h.x0, F.y1 + (h.y1 - F.y1) * 0.15}, {h.x0 + h.w() * 0.3, h.y1 - 6}, {h.x0 + h.w() * 0.55, h.y1 - (h.y1 - F.y1) * 0.25},
-                             {h.x1, F.y1 + (h.y1 - F.y1) * 0.5}, {F.c().x + F.rx() * 1.16, F.c().y + F.ry() * 0.75},
-                             {F.c().x + F.rx() * 1.1, F.c().y + F.ry() * 0.1}, {F.c().x, brow}},
+    const double brow = F.c().y + F.ry() * 0.42;
+    const Shape wrap = blob({{F.c().x - F.rx() * 1.08, F.c().y + F.ry() * 0.2}, {h.x0, F.y1 - F.ry() * 0.1}, {h.x0 + h.w() * 0.2, h.y1 - 4},
+                             {F.c().x, h.y1}, {h.x1 - h.w() * 0.2, h.y1 - 4}, {h.x1, F.y1 - F.ry() * 0.1},
+                             {F.c().x + F.rx() * 1.08, F.c().y + F.ry() * 0.2}, {F.c().x + F.rx() * 0.5, brow + F.ry() * 0.05},
+                             {F.c().x, brow}, {F.c().x - F.rx() * 0.5, brow + F.ry() * 0.05}},
                             0.8);
-    paintPattern(c, wrap, Garment{colour, pattern, colour}, pen, 0.12);
-    // Pleats fanning out of the knot.
-    const Vec knot{F.c().x - F.rx() * 0.1, F.y1 - F.ry() * 0.05};
-    for (double t : {0.2, 0.4, 0.6, 0.8}) {
-        const Vec to{h.x0 + h.w() * (0.15 + 0.7 * t), F.y1 + (h.y1 - F.y1) * (0.75 - 0.35 * std::fabs(t - 0.35))};
-        stroke(c, curve({knot, knot + (to - knot) * 0.5 + Vec{-8, 6}, to}), shadowOf(colour, 1.5), pen.ink * 0.8);
+    paintPattern(c, wrap, cloth, pen, 0.12);
+    // The wrap's turns across the forehead.
+    for (double k : {0.25, 0.5})
+        stroke(c, curve({{F.c().x - F.rx() * 0.95, brow + (h.y1 - brow) * k}, {F.c().x, brow + (h.y1 - brow) * (k + 0.12)},
+                         {F.c().x + F.rx() * 0.95, brow + (h.y1 - brow) * k}}),
+               pen.line().colour.withAlpha(0.45), pen.ink * 0.6);
+    // The knot and its two ends standing up.
+    const Vec knot{F.c().x + F.rx() * 0.25, h.y1 - (h.y1 - brow) * 0.25};
+    for (double s : {-1.0, 1.0}) {
+        const Shape end = blob({knot + Vec{-F.rx() * 0.08, 0}, knot + Vec{s * F.rx() * 0.4, F.ry() * 0.22}, knot + Vec{s * F.rx() * 0.5, F.ry() * 0.02},
+                                knot + Vec{F.rx() * 0.08, -F.ry() * 0.05}},
+                               0.8);
+        paintPattern(c, end, cloth, pen, 0.14);
     }
+    paintPattern(c, ellipse(knot, F.rx() * 0.16, F.ry() * 0.13), cloth, pen, 0.2);
 }
 
-Look westAfrica(int m) {
-    Look l = dressed(kDarkSkin, kBlack, true);
+// The kaba's peplum: a short flared frill round the waist, over the top of the slit.
+void peplum(Canvas& c, const Figure& f, const Pen& pen, const Garment& cloth) {
+    const double cx = f.torso.c().x, wh = f.waistHalf + 10, u = f.unit();
+    const double top = f.beltY + 12, bottom = f.beltY - u * 0.42;
+    std::vector<Vec> p{{cx - wh, top}};
+    const int waves = 5;
+    for (int i = 0; i <= waves; ++i) {
+        const double x = cx - wh - u * 0.2 + (2 * wh + u * 0.4) * i / waves;
+        p.push_back({x, bottom + (i % 2 ? u * 0.06 : 0)});
+    }
+    p.push_back({cx + wh, top});
+    paintPattern(c, roundedPolygon(p, u * 0.08), cloth, pen, 0.14);
+}
+
+Look ghana(int m) {
+    Look l = dressed(kGhanaSkin, kBlack, true);
+    const Kente& k = kKente[m];
+    const Garment cloth{k.ground, kente(k, m == BABY ? 30 : 38), k.warp};
     l.shoeKind = Shoes::Sandals;
     l.shoes = Colour::hex(0x6b3e26);
-    const Colour gold = Colour::hex(0xffc83a);
+    l.top = cloth;
+    l.bottom = cloth;
     switch (m) {
     case DADDY:
     case BROTHER: {
-        const bool dad = m == DADDY;
-        const Colour cloth = dad ? Colour::hex(0xf28c28) : Colour::hex(0x2ea86b);
-        l.top = {cloth, {}, gold};
-        l.sleeves = Sleeves::Short;
-        l.bottom = {dad ? Colour::hex(0x3a2a22) : Colour::hex(0xf2e6c8), {}, gold};
-        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { dashikiNeck(c, f, pen, Colour::hex(0xffc83a), kBlack); };
-        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::tailBand(c, f, pen, Colour::hex(0xffc83a), f.unit() * 0.16, zigzag(kBlack, 20, 12, 3));
-        };
-        l.headwear = [cloth](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::skullCap(c, f.hat, pen, cloth, zigzag(Colour::hex(0xffc83a), 22, 12, 4));
-        };
+        l.sleeves = Sleeves::None;
+        const Colour skin = l.skin;
+        l.torsoDetail = [skin, cloth](Canvas& c, const Figure& f, const Pen& pen) { kenteWrapTop(c, f, pen, skin, cloth); };
+        l.legsDetail = [k](Canvas& c, const Figure& f, const Pen& pen) { kenteHem(c, f, pen, k, f.unit() * 0.2); };
         break;
     }
     case MOMMY:
-    case SISTER: {
-        const bool mom = m == MOMMY;
-        const Colour ground = mom ? Colour::hex(0xffc83a) : Colour::hex(0x9b59d0);
-        const Pattern print = mom ? ankara(Colour::hex(0x2ea86b), Colour::hex(0xe8403a), 46) : ankara(Colour::hex(0xffc83a), palette::white, 38);
-        l.top = {ground, print, Colour::hex(0x2ea86b)};
         l.sleeves = Sleeves::Short;
-        l.bottom = l.top;
-        l.shoes = Colour::hex(0x2ea86b);
-        l.ribbon = Colour::hex(0xf28c28);
-        l.torsoDetail = [gold](Canvas& c, const Figure& f, const Pen& pen) { piece::necklace(c, f, pen, gold, f.unit() * 0.06); };
-        l.legsDetail = [mom](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::hemBand(c, f, pen, mom ? Colour::hex(0x2ea86b) : Colour::hex(0xffc83a), f.unit() * 0.16);
+        l.ribbon = k.warp;
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
+            piece::roundNeck(c, f, pen, Colour::hex(0xf5b82e));
+            piece::necklace(c, f, pen, Colour::hex(0xffd23f), f.unit() * 0.06);
         };
-        if (mom)
-            l.headwear = [ground, print, gold](Canvas& c, const Figure& f, const Pen& pen) {
-                gele(c, f, pen, ground, print);
-                piece::earrings(c, f, pen, gold);
-            };
+        l.legsDetail = [k, cloth](Canvas& c, const Figure& f, const Pen& pen) {
+            kenteHem(c, f, pen, k, f.unit() * 0.2);
+            peplum(c, f, pen, cloth);
+        };
+        l.headwear = [cloth](Canvas& c, const Figure& f, const Pen& pen) {
+            duku(c, f, pen, cloth);
+            piece::earrings(c, f, pen, Colour::hex(0xffd23f));
+        };
         break;
-    }
-    default:
-        l.top = {Colour::hex(0xffc83a), ankara(Colour::hex(0x2ea86b), Colour::hex(0xe8403a), 36), Colour::hex(0x2ea86b)};
+    case SISTER:
         l.sleeves = Sleeves::Short;
-        l.bottom = l.top;
+        l.ribbon = Colour::hex(0xf5b82e);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::roundNeck(c, f, pen, Colour::hex(0xf5b82e)); };
+        l.legsDetail = [k](Canvas& c, const Figure& f, const Pen& pen) { kenteHem(c, f, pen, k, f.unit() * 0.2); };
+        break;
+    default:
+        l.sleeves = Sleeves::Short;
         l.shorts = true;
-        l.shoes = Colour::hex(0x2ea86b);
-        l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
-            // A little headwrap tied with a bow.
-            piece::headband(c, f, pen, Colour::hex(0x2ea86b), 0.62, ankara(Colour::hex(0xffc83a), palette::white, 24));
-            bow(c, f.face.at(0.55, 0.85), f.unit() * 0.42, 20, Colour::hex(0x2ea86b), pen);
-        };
+        l.shoes = Colour::hex(0x1f8a4c);
         break;
     }
     return l;
 }
 
 // ---------------------------------------------------------------------------------------------
-// 25: Mexico
+// 25: a Mexican family dressed for a fiesta: daddy in a guayabera (the pleated shirt worn loose,
+// with its four pockets) and a straw hat, the family's one hat; mommy in a white huipil
+// embroidered with flowers round its square neck and hem, over a lace-edged underskirt, flowers in
+// her hair; brother in a charro suit (the short jacket and the trousers trimmed with silver
+// buttons, a wide bow at the collar); sister in a folklórico skirt with rows of ribbon; the baby
+// in a little guayabera.
 
 constexpr Colour kMexSkin = Colour::hex(0xd99a6c);
-const std::vector<Colour> kSerape{Colour::hex(0xe8403a), Colour::hex(0xffd23f), Colour::hex(0x2ea86b), Colour::hex(0x3d9df2),
-                                  Colour::hex(0xf2508c)};
+constexpr Colour kSilver = Colour::hex(0xdfe4ec);
+
+// The guayabera's front: two columns of fine pleats (alforzas) down each side of the buttons, and
+// the two breast pockets with their buttoned flaps. The tail's lower pockets are drawn with it.
+void guayaberaFront(Canvas& c, const Figure& f, const Pen& pen, Colour cloth) {
+    const Mark& t = f.torso;
+    const double u = f.unit(), cx = t.c().x, top = std::min(t.y1, f.face.y0);
+    const Colour stitch = shadowOf(cloth, 1.9);
+    clipped(c, torsoOutline(f), [&] {
+        for (double s : {-1.0, 1.0})
+            for (double k : {0.2, 0.27, 0.62, 0.69})
+                stroke(c, curve({{cx + s * u * k, top + 20}, {cx + s * u * k, t.y0 - 20}}), stitch, pen.ink * 0.45);
+        for (double s : {-1.0, 1.0}) {
+            const double px = cx + s * u * 0.445, py = f.waistY + (top - f.waistY) * 0.62;
+            const Shape pocket = roundRect(px - u * 0.15, py - u * 0.2, u * 0.3, u * 0.26, u * 0.04);
+            fill(c, pocket, cloth);
+            outline(c, pocket, pen.line(0.55));
+            const Shape flap = roundedPolygon({{px - u * 0.16, py + u * 0.07}, {px + u * 0.16, py + u * 0.07}, {px, py - u * 0.04}}, 3);
+            fill(c, flap, shadowOf(cloth, 0.5));
+            outline(c, flap, pen.line(0.55));
+            button(c, {px, py - u * 0.01}, u * 0.03, Colour::hex(0xf3ead8), Pen{pen.ink * 0.7});
+        }
+    });
+    outline(c, torsoOutline(f), pen.line());
+    piece::shirtCollar(c, f, pen, cloth);
+    piece::buttons(c, f, pen, Colour::hex(0xf3ead8), 5);
+}
+
+void guayaberaTail(Canvas& c, const Figure& f, const Pen& pen, Colour cloth) {
+    if (!f.has(f.tail)) return;
+    const Mark& t = f.tail;
+    const double u = f.unit(), cx = t.c().x;
+    const Colour stitch = shadowOf(cloth, 1.9);
+    clipped(c, tailOutline(f), [&] {
+        for (double s : {-1.0, 1.0}) {
+            for (double k : {0.2, 0.27, 0.62, 0.69})
+                stroke(c, curve({{cx + s * u * k, t.y1 + 20}, {cx + s * u * k, t.y0 - 20}}), stitch, pen.ink * 0.45);
+            const double px = cx + s * u * 0.445, py = t.y0 + t.h() * 0.5;
+            const Shape pocket = roundRect(px - u * 0.16, py - u * 0.22, u * 0.32, u * 0.3, u * 0.04);
+            fill(c, pocket, cloth);
+            outline(c, pocket, pen.line(0.55));
+            button(c, {px, py + u * 0.02}, u * 0.03, Colour::hex(0xf3ead8), Pen{pen.ink * 0.7});
+        }
+    });
+    outline(c, tailOutline(f), pen.line());
+}
+
+// The huipil's square neckline: a wide band of flowers round a square opening.
+void huipilYoke(Canvas& c, const Figure& f, const Pen& pen, Colour skin) {
+    const Mark& t = f.torso;
+    const double u = f.unit(), cx = t.c().x, chin = f.face.y0;
+    const double top = std::max(t.y1, chin) + 20;
+    const double outerLow = f.waistY + (std::min(t.y1, chin) - f.waistY) * 0.42, innerLow = outerLow + u * 0.24;
+    const Shape outer = polygon({{cx - u * 0.68, top}, {cx + u * 0.68, top}, {cx + u * 0.68, outerLow}, {cx - u * 0.68, outerLow}});
+    const Shape inner = polygon({{cx - u * 0.42, top}, {cx + u * 0.42, top}, {cx + u * 0.42, innerLow}, {cx - u * 0.42, innerLow}});
+    const Colour petals[4] = {Colour::hex(0xe8403a), Colour::hex(0xf2508c), Colour::hex(0x3d9df2), Colour::hex(0x9b6bdf)};
+    clipped(c, torsoOutline(f), [&] {
+        fill(c, outer, Colour::hex(0xfff6e4));
+        clipped(c, outer, [&] {
+            const Pen fine{pen.ink * 0.5};
+            int i = 0;
+            for (double x = cx - u * 0.56; x <= cx + u * 0.57; x += u * 0.28, ++i)
+                flower(c, {x, outerLow + u * 0.12}, u * 0.12, petals[i % 4], palette::yellow, fine, 5, i * 20.0);
+            for (double s : {-1.0, 1.0})
+                for (double y = outerLow + u * 0.38; y < top; y += u * 0.26, ++i)
+                    flower(c, {cx + s * u * 0.55, y}, u * 0.11, petals[i % 4], palette::yellow, fine, 5, i * 20.0);
+        });
+        outline(c, outer, pen.line(0.7));
+        fill(c, inner, skin);
+        outline(c, inner, pen.line(0.7));
+    });
+    outline(c, torsoOutline(f), pen.line());
+}
+
+// The huipil's embroidered hem across the skirt, and the underskirt's lace edge at the bottom.
+void huipilHem(Canvas& c, const Figure& f, const Pen& pen) {
+    const Mark& s = f.skirt;
+    const double u = f.unit();
+    const Colour petals[4] = {Colour::hex(0xe8403a), Colour::hex(0xf2508c), Colour::hex(0x3d9df2), Colour::hex(0x9b6bdf)};
+    const double hem = s.y0 + s.h() * 0.34;
+    clipped(c, skirtOutline(f), [&] {
+        // The underskirt below the huipil, a shade whiter, with its scalloped lace.
+        fill(c, roundRect(s.x0 - 30, s.y0 - 20, s.w() + 60, hem - s.y0 + 20, 0), Colour::hex(0xfffefa));
+        for (double x = s.x0 - 10; x < s.x1 + 10; x += u * 0.16) {
+            stroke(c, circle({x, s.y0 + u * 0.1}, u * 0.06), Colour::hex(0xd8c8b0), pen.ink * 0.45);
+        }
+        const Pen fine{pen.ink * 0.5};
+        int i = 0;
+        for (double x = s.x0 + u * 0.1; x < s.x1; x += u * 0.3, ++i) {
+            flower(c, {x, hem + u * 0.16}, u * 0.13, petals[i % 4], palette::yellow, fine, 5, i * 25.0);
+            for (double d : {-1.0, 1.0})
+                fill(c, ellipse({x + d * u * 0.15, hem + u * 0.1}, u * 0.06, u * 0.03, d * 30), Colour::hex(0x2ea86b));
+        }
+        stroke(c, curve({{s.x0 - 30, hem}, {s.x1 + 30, hem}}), pen.line().colour, pen.ink * 0.7);
+    });
+    outline(c, skirtOutline(f), pen.line());
+}
+
+// Rows of ribbon round a folklórico skirt: a wide set above the hem and a narrower one above it.
+void folkloricoRibbons(Canvas& c, const Figure& f, const Pen& pen, const std::vector<Colour>& ribbons) {
+    const Mark& s = f.skirt;
+    const double u = f.unit();
+    clipped(c, skirtOutline(f), [&] {
+        auto rows = [&](double y, std::size_t n) {
+            const double each = u * 0.07;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double yy = y + each * 1.4 * double(i);
+                fill(c, roundRect(s.x0 - 30, yy, s.w() + 60, each, 0), ribbons[i % ribbons.size()]);
+                fill(c, roundRect(s.x0 - 30, yy + each * 0.6, s.w() + 60, each * 0.16, 0), Colour{1, 1, 1, 0.35});
+            }
+        };
+        rows(s.y0 + s.h() * 0.08, ribbons.size());
+        rows(s.y0 + s.h() * 0.56, 2);
+        // The pleats of the full skirt.
+        for (double k = -0.8; k <= 0.81; k += 0.4)
+            stroke(c, curve({{s.c().x + k * f.waistHalf * 0.8, s.y1}, {s.c().x + k * s.rx() * 0.95, s.y0}}), pen.line().colour.withAlpha(0.3),
+                   pen.ink * 0.6);
+    });
+    outline(c, skirtOutline(f), pen.line());
+}
+
+// The charro jacket: short and open over the white shirt, silver buttons along its edges.
+void charroJacket(Canvas& c, const Figure& f, const Pen& pen, Colour cloth) {
+    const Mark& t = f.torso;
+    const double u = f.unit(), cx = t.c().x, top = std::min(t.y1, f.face.y0);
+    const double hem = f.waistY + (top - f.waistY) * 0.22;
+    clipped(c, torsoOutline(f), [&] {
+        for (double s : {-1.0, 1.0}) {
+            const Shape panel = polygon({{cx + s * u * 0.2, t.y1 + 20}, {cx + s * (t.rx() + 30), t.y1 + 20}, {cx + s * (t.rx() + 30), hem},
+                                         {cx + s * u * 0.3, hem}, {cx + s * u * 0.16, hem + u * 0.2}});
+            fill(c, panel, cloth);
+            // The embroidered scroll (greca) along the jacket's front edge.
+            stroke(c, curve({{cx + s * u * 0.3, top - u * 0.1}, {cx + s * u * 0.36, hem + u * 0.5}, {cx + s * u * 0.42, hem + u * 0.12}}), kSilver,
+                   pen.ink * 0.5);
+            outline(c, panel, pen.line(0.9));
+            for (double k : {0.35, 0.6, 0.85}) button(c, {cx + s * u * 0.26, hem + (top - hem) * k * 0.8}, u * 0.045, kSilver, Pen{pen.ink * 0.7});
+        }
+    });
+    outline(c, torsoOutline(f), pen.line());
+}
+
+// Silver buttons down the outer seam of each trouser leg.
+void charroTrousers(Canvas& c, const Figure& f, const Pen& pen) {
+    for (int s = 0; s < 2; ++s) {
+        const Mark& leg = f.leg[s];
+        const double x = s == 0 ? leg.x0 - 2 : leg.x1 + 2;
+        for (double y = f.beltY - 40; y > leg.y0 + 30; y -= f.unit() * 0.26) button(c, {x, y}, f.unit() * 0.04, kSilver, Pen{pen.ink * 0.6});
+    }
+}
 
 Look mexico(int m) {
     Look l = dressed(kMexSkin, Colour::hex(0x2a1b14));
-    const Colour straw = Colour::hex(0xe8c170);
-    l.shoeKind = Shoes::Boots;
-    l.shoes = Colour::hex(0x5a3420);
+    const Colour guayabera = Colour::hex(0xfbf6ea);
     switch (m) {
     case DADDY:
-    case BROTHER:
-        l.top = {Colour::hex(0xe8403a), bands(kSerape, 30), palette::white};
-        l.ownSleeves = true;
-        l.sleeve = {palette::white, {}, Colour::hex(0xf0e6d6)};
-        l.bottom = {Colour::hex(0x2b2b33), {}, palette::white};
-        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            // The serape's fringed edge and its opening at the neck.
-            piece::roundNeck(c, f, pen, palette::white);
+        l.top = {guayabera, {}, Colour::hex(0xf1e8d4)};
+        l.bottom = {Colour::hex(0x2b3a55), {}, palette::white};
+        l.shoes = Colour::hex(0x6b3e26);
+        l.torsoDetail = [guayabera](Canvas& c, const Figure& f, const Pen& pen) { guayaberaFront(c, f, pen, guayabera); };
+        l.legsDetail = [guayabera](Canvas& c, const Figure& f, const Pen& pen) { guayaberaTail(c, f, pen, guayabera); };
+        l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
+            // A fine woven straw hat with a dark band, the kind worn with a guayabera.
+            piece::brimHat(c, f.hat, pen, Colour::hex(0xf0dca0), Colour::hex(0x3a2a22), 0.28, 0.56, true);
         };
-        if (m == DADDY) {
-            l.headwear = [straw](Canvas& c, const Figure& f, const Pen& pen) { piece::sombrero(c, f.hat, pen, straw, palette::red, Colour::hex(0x2ea86b)); };
-        } else {
-            l.pieces["hat.png"] = [straw](Canvas& c, const Figure& f, const Pen& pen) {
-                piece::sombrero(c, pieceArea(f, "hat.png"), pen, straw, palette::red, Colour::hex(0x2ea86b));
-            };
-        }
         break;
-    case MOMMY:
-        l.top = {Colour::hex(0xfffaf0), {}, palette::white};
+    case MOMMY: {
+        l.top = {Colour::hex(0xfffaf0), {}, Colour::hex(0xfffaf0)};
         l.sleeves = Sleeves::Short;
-        l.bottom = {Colour::hex(0xe8403a), {}, palette::white};
+        l.bottom = {Colour::hex(0xfffaf0), {}, palette::white};
         l.shoes = Colour::hex(0xe8403a);
-        l.shoeKind = Shoes::Shoes;
-        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::chestBand(c, f, pen, Colour::hex(0xfffaf0), 0.8, f.unit() * 0.3, flowers(Colour::hex(0xf2508c), palette::yellow, 34, 13));
-        };
-        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            ruffle(c, f, pen, f.skirt.h() * 0.45, f.unit() * 0.2, Colour::hex(0xffd23f));
-            ruffle(c, f, pen, f.skirt.h() * 0.2, f.unit() * 0.2, Colour::hex(0x2ea86b));
-            ruffle(c, f, pen, -6, f.unit() * 0.2, Colour::hex(0x3d9df2));
-        };
+        l.ribbon = Colour::hex(0xe8403a);
+        const Colour skin = l.skin;
+        l.torsoDetail = [skin](Canvas& c, const Figure& f, const Pen& pen) { huipilYoke(c, f, pen, skin); };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { huipilHem(c, f, pen); };
         l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
             // A crown of flowers across the top of the head.
             const Colour petals[4] = {Colour::hex(0xf2508c), Colour::hex(0xffd23f), Colour::hex(0xe8403a), Colour::hex(0x9b6bdf)};
@@ -224,31 +447,55 @@ Look mexico(int m) {
             piece::earrings(c, f, pen, Colour::hex(0xffd23f));
         };
         break;
-    case SISTER:
-        l.top = {Colour::hex(0xff7fb0), {}, palette::white};
+    }
+    case BROTHER:
+        l.top = {palette::white, {}, palette::white};
+        l.ownSleeves = true;
+        l.sleeve = {Colour::hex(0x26262e), {}, palette::white};
+        l.bottom = {Colour::hex(0x26262e), {}, palette::white};
+        l.shoeKind = Shoes::Boots;
+        l.shoes = Colour::hex(0x2a1f1a);
+        l.tie = true;
+        l.tieColour = Colour::hex(0xd6303a);
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { charroJacket(c, f, pen, Colour::hex(0x26262e)); };
+        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) { charroTrousers(c, f, pen); };
+        break;
+    case SISTER: {
+        l.top = {palette::white, {}, palette::white};
         l.sleeves = Sleeves::Short;
-        l.bottom = {Colour::hex(0xff7fb0), {}, palette::white};
-        l.shoeKind = Shoes::Shoes;
+        l.bottom = {Colour::hex(0xe8403a), {}, palette::white};
         l.shoes = Colour::hex(0xe8403a);
-        l.ribbon = Colour::hex(0xffd23f);
+        l.ribbon = Colour::hex(0x2ea86b);
+        const std::vector<Colour> ribbons{Colour::hex(0xffd23f), Colour::hex(0x2ea86b), palette::white, Colour::hex(0x3d9df2)};
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::chestBand(c, f, pen, palette::white, 0.75, f.unit() * 0.26, flowers(Colour::hex(0x3d9df2), palette::yellow, 30, 11));
+            // The blouse's ruffled neck and a ribbon round it.
+            piece::chestBand(c, f, pen, Colour::hex(0xffd23f), 0.62, f.unit() * 0.1);
+            piece::roundNeck(c, f, pen, Colour::hex(0xe8403a));
         };
-        l.legsDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            ruffle(c, f, pen, f.skirt.h() * 0.35, f.unit() * 0.2, palette::white);
-            ruffle(c, f, pen, -6, f.unit() * 0.2, Colour::hex(0xffd23f));
-        };
-        l.pieces["hat.png"] = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::sombrero(c, pieceArea(f, "hat.png"), pen, Colour::hex(0xffe0ea), Colour::hex(0xf2508c), Colour::hex(0x3d9df2));
+        l.legsDetail = [ribbons](Canvas& c, const Figure& f, const Pen& pen) { folkloricoRibbons(c, f, pen, ribbons); };
+        l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
+            // A big flower over her left pigtail.
+            flower(c, f.face.at(0.72, 0.86), f.unit() * 0.24, Colour::hex(0xe8403a), palette::yellow, pen, 6);
         };
         break;
+    }
     default:
-        l.top = {Colour::hex(0xe8403a), bands(kSerape, 22), palette::white};
+        l.top = {guayabera, {}, Colour::hex(0xf1e8d4)};
         l.sleeves = Sleeves::Short;
-        l.bottom = {Colour::hex(0x2b2b33), {}, palette::white};
+        l.bottom = {Colour::hex(0x2b3a55), {}, palette::white};
         l.shorts = true;
-        l.shoes = Colour::hex(0x5a3420);
-        l.headwear = [straw](Canvas& c, const Figure& f, const Pen& pen) { piece::sombrero(c, f.hat, pen, straw, palette::red, Colour::hex(0x2ea86b)); };
+        l.shoes = Colour::hex(0x6b3e26);
+        l.torsoDetail = [guayabera](Canvas& c, const Figure& f, const Pen& pen) {
+            const Shape body = ellipse(f.body.c(), f.body.rx(), f.body.ry());
+            const double u = f.unit(), cx = f.body.c().x;
+            clipped(c, body, [&] {
+                for (double s : {-1.0, 1.0})
+                    for (double k : {0.2, 0.27, 0.5, 0.57})
+                        stroke(c, curve({{cx + s * u * k, f.body.y1}, {cx + s * u * k, f.body.y0}}), shadowOf(guayabera, 1.9), pen.ink * 0.45);
+            });
+            outline(c, body, pen.line());
+            for (int i = 0; i < 3; ++i) button(c, {cx, f.body.y1 - f.body.h() * (0.2 + 0.18 * i)}, u * 0.04, Colour::hex(0xf3ead8), pen);
+        };
         break;
     }
     return l;
@@ -667,7 +914,7 @@ Look inuit(int m) {
 
 bool worldLookB(int theme, int member, Look& look) {
     switch (theme) {
-    case 24: look = westAfrica(member); return true;
+    case 24: look = ghana(member); return true;
     case 25: look = mexico(member); return true;
     case 26: look = jamaica(member); return true;
     case 27: look = china(member); return true;
