@@ -1,7 +1,8 @@
 // The costume family's art against its rigs: the reference layouts hold, every part of every drawn
 // puppet has a box and a whole picture of that size, the figures stand on their container's floor
 // at their members' heights, joints whose pieces move apart stay closed, the finger puppets are
-// one size, and the host figures' eyes fit their poses.
+// one size, the host figures' eyes fit their poses, and hair stays under the hats and inside the
+// hoods it is worn under.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "characters/PuppetRig.h"
 #include "characters/Themes.h"
 #include "draw/canvas.h"
+#include "draw/family_kit.h"
 #include "framework/registry.h"
 #include "puppet_art_support.h"
 #include "temp_dir.h"
@@ -296,5 +298,98 @@ TEST_F(CostumeArt, HostFiguresStandInTheirPicturesWithEyesOfOneSize) {
             EXPECT_EQ(pic->height(), first->height()) << e;
             EXPECT_FALSE(touchesEdge(*pic, 8)) << e;
         }
+    }
+}
+
+namespace {
+
+// A head drawn alone in its container space, or only the piece worn on it.
+enum class Drawn { Head, Headwear, HoodBack };
+
+std::unique_ptr<Canvas> headPicture(int theme, int member, Drawn what) {
+    family::Look look;
+    EXPECT_TRUE(costume::lookOf(theme, member, look));
+    // Hair in a colour no costume uses, so its pixels can be told apart.
+    look.hair = Colour::hex(0x00ff00);
+    const family::Figure f = costume::figureOf(theme, member, rig::Fit::Own);
+    auto c = std::make_unique<Canvas>(700, 1000);
+    const family::Pen pen;
+    switch (what) {
+    case Drawn::Head: family::drawHead(*c, f, look, pen); break;
+    case Drawn::Headwear: look.headwear(*c, f, pen); break;
+    case Drawn::HoodBack: look.hairBack(*c, f, pen); break;
+    }
+    return c;
+}
+
+// The straight colour of the pixel whose bottom-left corner is (x, y).
+struct Rgba {
+    int r, g, b, a;
+};
+Rgba pixel(const Canvas& c, int x, int y) {
+    cairo_surface_flush(c.surface());
+    const unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(data + (c.height() - 1 - y) * stride)[x];
+    const int a = int(v >> 24);
+    auto un = [a](std::uint32_t ch) { return a ? int(std::lround(ch * 255.0 / a)) : 0; };
+    return {un((v >> 16) & 0xff), un((v >> 8) & 0xff), un(v & 0xff), a};
+}
+bool isHair(const Rgba& p) { return p.a > 200 && p.g > 120 && p.r < 30 && p.b < 30; }
+
+}  // namespace
+
+// Hair worn under a hat shows only below it: in the hat's columns no hair is seen above the hat's
+// lowest pixel there (hair standing out over the brim beside the crown), and beside the hat none
+// rises above the hat's lowest point (a pigtail poking out past a brim's end). Hair worn in a hood
+// shows only in the hood's face opening or hanging from under the hood, never on the hood or its
+// fur.
+TEST(CostumeLayering, HairStaysUnderHatsAndInsideHoods) {
+    using namespace themes::members;
+    enum Worn { Hat, Hood };
+    const struct {
+        int theme, member;
+        Worn worn;
+    } cases[] = {
+        {13, DADDY, Hat},  {13, BROTHER, Hat}, {13, SISTER, Hat},  {25, DADDY, Hat},
+        {30, DADDY, Hood},  {30, MOMMY, Hood},  {30, BROTHER, Hood}, {30, SISTER, Hood},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(themes::kFolders[k.theme]) + "/" + themes::kMemberNames[k.member]);
+        const auto head = headPicture(k.theme, k.member, Drawn::Head);
+        const auto worn = headPicture(k.theme, k.member, k.worn == Hat ? Drawn::Headwear : Drawn::HoodBack);
+        const int w = head->width(), h = head->height();
+        int hairSeen = 0, wrong = 0;
+        if (k.worn == Hat) {
+            // The lowest pixel of the hat in each column, and its lowest of all.
+            std::vector<int> low(std::size_t(w), -1);
+            int lowest = h;
+            for (int x = 0; x < w; ++x)
+                for (int y = 0; y < h; ++y)
+                    if (worn->alphaAt(x, y) > 128) {
+                        low[std::size_t(x)] = y, lowest = std::min(lowest, y);
+                        break;
+                    }
+            ASSERT_LT(lowest, h);
+            for (int x = 0; x < w; ++x) {
+                const int limit = low[std::size_t(x)] >= 0 ? low[std::size_t(x)] : lowest;
+                for (int y = 0; y < h; ++y)
+                    if (isHair(pixel(*head, x, y))) ++hairSeen, wrong += y > limit + 2;
+            }
+        } else {
+            family::Look look;
+            costume::lookOf(k.theme, k.member, look);
+            const family::Figure f = costume::figureOf(k.theme, k.member, rig::Fit::Own);
+            const family::Mark& face = f.face;
+            for (int x = 0; x < w; ++x)
+                for (int y = 0; y < h; ++y) {
+                    if (!isHair(pixel(*head, x, y)) || worn->alphaAt(x, y) < 128) continue;
+                    ++hairSeen;
+                    const double u = (x + 0.5 - face.c().x) / (face.rx() + 2), v = (y + 0.5 - face.c().y) / (face.ry() + 2);
+                    wrong += u * u + v * v > 1;
+                }
+        }
+        EXPECT_GT(hairSeen, 0);  // the hair is drawn, and told apart
+        EXPECT_EQ(wrong, 0);
     }
 }

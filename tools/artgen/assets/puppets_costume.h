@@ -83,6 +83,9 @@ void earrings(Canvas& c, const family::Figure& f, const family::Pen& pen, Colour
 // `crown` of its width; `dent` puts a crease in the crown's top (a cowboy hat).
 void brimHat(Canvas& c, const family::Mark& area, const family::Pen& pen, Colour colour, Colour band, double brim,
              double crown, bool dent, double tilt = 0);
+// The crown for a brimmed hat in `area` on this head, as a fraction of the brim's width: at least
+// `least`, and wide enough that the head and its hair fit inside it above the brim.
+double headCrown(const family::Figure& f, const family::Mark& area, const family::Pen& pen, double least);
 // A wide sombrero with a pointed crown and a decorated band.
 void sombrero(Canvas& c, const family::Mark& area, const family::Pen& pen, Colour colour, Colour trim, Colour band);
 // A brimless round cap filling `area` (a kufi, a peci, a tam's band).

@@ -1,5 +1,6 @@
 // The costume pieces the themes share: collars, buttons, belts, sashes and bands, vests, jewellery,
 // hats, hoods and buns, each drawn into a member's skeleton or a rectangle of the layout.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/puppets_costume.h"
@@ -234,6 +235,11 @@ void brimHat(Canvas& c, const Mark& area, const Pen& pen, Colour colour, Colour 
                                  0.8);
         paint(c, front, colour, pen, 0.1);
     });
+}
+
+double headCrown(const Figure& f, const Mark& area, const Pen& pen, double least) {
+    const double brimHalf = area.rx() - (pen.ink * 0.6 + 2);
+    return std::clamp((f.face.rx() * 1.08 + pen.ink) / brimHalf, least, 0.86);
 }
 
 void sombrero(Canvas& c, const Mark& area, const Pen& pen, Colour colour, Colour trim, Colour band) {

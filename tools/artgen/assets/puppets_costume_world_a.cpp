@@ -70,7 +70,7 @@ Look cowboy(int m) {
     l.bottom = {denim, {}, palette::white};
     auto hatHook = [](Colour crown, Colour ribbon) {
         return [crown, ribbon](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::brimHat(c, f.hat, pen, crown, ribbon, 0.34, 0.5, true);
+            piece::brimHat(c, f.hat, pen, crown, ribbon, 0.34, piece::headCrown(f, f.hat, pen, 0.5), true);
         };
     };
     switch (m) {

@@ -225,6 +225,7 @@ Look ghana(int m) {
     case MOMMY:
         l.sleeves = Sleeves::Short;
         l.ribbon = k.warp;
+        l.hooded = true;  // the duku covers her hair and ears
         l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
             piece::roundNeck(c, f, pen, Colour::hex(0xf5b82e));
             piece::necklace(c, f, pen, Colour::hex(0xffd23f), f.unit() * 0.06);
@@ -424,7 +425,7 @@ Look mexico(int m) {
         l.legsDetail = [guayabera](Canvas& c, const Figure& f, const Pen& pen) { guayaberaTail(c, f, pen, guayabera); };
         l.headwear = [](Canvas& c, const Figure& f, const Pen& pen) {
             // A fine woven straw hat with a dark band, the kind worn with a guayabera.
-            piece::brimHat(c, f.hat, pen, Colour::hex(0xf0dca0), Colour::hex(0x3a2a22), 0.28, 0.56, true);
+            piece::brimHat(c, f.hat, pen, Colour::hex(0xf0dca0), Colour::hex(0x3a2a22), 0.3, piece::headCrown(f, f.hat, pen, 0.56), true);
         };
         break;
     case MOMMY: {

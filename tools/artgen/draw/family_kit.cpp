@@ -522,7 +522,9 @@ void hoodBraids(Canvas& c, const Figure& f, const Look& look, const Pen& pen) {
         withSaved(cr, [&] {
             cairo_new_path(cr);
             cairo_rectangle(cr, hood.x0 - 400, hood.y0 - 400, hood.w() + 800, hood.h() + 800);
-            ellipse(hood.c(), hood.rx() - pen.ink * 0.5, hood.ry() - pen.ink * 0.5)(cr);
+            // The hood is drawn inside its area by the costume's inset, its outline half outside that.
+            const double edge = pen.ink * 0.6 + 2 - pen.ink * 0.5 - 1.5;
+            ellipse(hood.c(), hood.rx() - edge, hood.ry() - edge)(cr);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_clip(cr);
             const int links = 6;
