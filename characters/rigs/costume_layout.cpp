@@ -371,8 +371,10 @@ void dress(int theme, Grown& g) {
             g.hasSkirt = true;
         }
         if (m == MOMMY) {
-            // A duku tied round the head; a kaba over a long slit skirt.
+            // A duku tied round the head, her hair tucked into it (no ponytail out at the side); a
+            // kaba over a long slit skirt.
             hatAbove(70, g.faceRx + 26, 0.28 * g.faceRy);
+            g.hair.x1 = g.face.x + (g.face.x - g.hair.x0);
             g.skirt = {350 - 104, 40, 350 + 104, 404};
         }
         if (m == SISTER) g.skirt = {350 - 140, 150, 350 + 140, 338};

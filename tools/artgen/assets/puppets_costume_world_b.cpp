@@ -140,11 +140,6 @@ void kenteWrapTop(Canvas& c, const Figure& f, const Pen& pen, Colour skin, const
         stroke(c, curve({under - n * (bw * 0.5), neck - n * (bw * 0.5)}), cloth.trim, pen.ink * 0.9);
         stroke(c, curve({under, neck}), pen.line().colour, pen.ink);
         stroke(c, curve({under - n * bw, neck - n * bw}), pen.line().colour, pen.ink * 0.6);
-        // Soft folds falling from the left shoulder toward the right hip.
-        for (double k : {0.3, 0.6})
-            stroke(c, curve({{t.x1 - u * 0.2, top - u * 0.3 - k * u * 0.3}, {cx + u * 0.1, f.waistY + (top - f.waistY) * (0.5 - k * 0.3)},
-                             {t.x0 + u * 0.2, f.waistY - u * 0.1}}),
-                   shadowOf(cloth.colour, 1.6).withAlpha(0.5), pen.ink * 0.8);
     });
     outline(c, torsoOutline(f), pen.line());
     // Over the left shoulder, lapping the top of the arm.
@@ -198,7 +193,7 @@ void peplum(Canvas& c, const Figure& f, const Pen& pen, const Garment& cloth) {
     std::vector<Vec> p{{cx - wh, top}};
     const int waves = 5;
     for (int i = 0; i <= waves; ++i) {
-        const double x = cx - wh - u * 0.2 + (2 * wh + u * 0.4) * i / waves;
+        const double x = cx - wh - u * 0.1 + (2 * wh + u * 0.2) * i / waves;
         p.push_back({x, bottom + (i % 2 ? u * 0.06 : 0)});
     }
     p.push_back({cx + wh, top});
@@ -219,17 +214,20 @@ Look ghana(int m) {
         l.sleeves = Sleeves::None;
         const Colour skin = l.skin;
         l.torsoDetail = [skin, cloth](Canvas& c, const Figure& f, const Pen& pen) { kenteWrapTop(c, f, pen, skin, cloth); };
-        l.legsDetail = [k](Canvas& c, const Figure& f, const Pen& pen) { kenteHem(c, f, pen, k, f.unit() * 0.2); };
+        l.legsDetail = [k, cloth](Canvas& c, const Figure& f, const Pen& pen) {
+            kenteHem(c, f, pen, k, f.unit() * 0.2);
+            // The cloth's top folded over at the waist, where the wrap is held.
+            const double cx = f.torso.c().x, wh = f.waistHalf + 10, hh = f.unit() * 0.1;
+            paintPattern(c, roundRect(cx - wh, f.beltY - hh, 2 * wh, 2 * hh + 8, hh * 0.8), Garment{shadowOf(cloth.colour, 0.3), cloth.pattern, cloth.trim},
+                         pen, 0.3);
+        };
         break;
     }
     case MOMMY:
         l.sleeves = Sleeves::Short;
         l.ribbon = k.warp;
         l.hooded = true;  // the duku covers her hair and ears
-        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) {
-            piece::roundNeck(c, f, pen, Colour::hex(0xf5b82e));
-            piece::necklace(c, f, pen, Colour::hex(0xffd23f), f.unit() * 0.06);
-        };
+        l.torsoDetail = [](Canvas& c, const Figure& f, const Pen& pen) { piece::roundNeck(c, f, pen, Colour::hex(0xf5b82e)); };
         l.legsDetail = [k, cloth](Canvas& c, const Figure& f, const Pen& pen) {
             kenteHem(c, f, pen, k, f.unit() * 0.2);
             peplum(c, f, pen, cloth);
@@ -237,6 +235,14 @@ Look ghana(int m) {
         l.headwear = [cloth](Canvas& c, const Figure& f, const Pen& pen) {
             duku(c, f, pen, cloth);
             piece::earrings(c, f, pen, Colour::hex(0xffd23f));
+            // A collar of glass beads close round the neck, gold and red.
+            const double u = f.unit(), cx = f.face.c().x, chin = f.face.y0;
+            const int n = 11;
+            for (int i = 0; i < n; ++i) {
+                const double a = (200 + 140.0 * i / (n - 1)) * M_PI / 180;
+                const Vec at{cx + std::cos(a) * u * 0.62, chin + u * 0.25 + std::sin(a) * u * 0.4};
+                paint(c, circle(at, u * 0.075), i % 2 ? Colour::hex(0xd2353a) : Colour::hex(0xffd23f), Pen{pen.ink * 0.6}, 0.1, true);
+            }
         };
         break;
     case SISTER:
