@@ -86,16 +86,11 @@ void brimHat(Canvas& c, const family::Mark& area, const family::Pen& pen, Colour
 // The crown for a brimmed hat in `area` on this head, as a fraction of the brim's width: at least
 // `least`, and wide enough that the head and its hair fit inside it above the brim.
 double headCrown(const family::Figure& f, const family::Mark& area, const family::Pen& pen, double least);
-// A wide sombrero with a pointed crown and a decorated band.
-void sombrero(Canvas& c, const family::Mark& area, const family::Pen& pen, Colour colour, Colour trim, Colour band);
 // A brimless round cap filling `area` (a kufi, a peci, a tam's band).
 void skullCap(Canvas& c, const family::Mark& area, const family::Pen& pen, Colour colour,
               const family::Pattern& pattern = {});
 // A knitted tam: a puffed crown over a band.
 void tam(Canvas& c, const family::Mark& area, const family::Pen& pen, const std::vector<Colour>& stripes);
-// A headband round the forehead, at `v` face radii above the face's centre.
-void headband(Canvas& c, const family::Figure& f, const family::Pen& pen, Colour colour, double v,
-              const family::Pattern& pattern = {});
 // A hood round the face: the hood behind the head, and its fur ruff framing the face.
 void hoodBack(Canvas& c, const family::Figure& f, const family::Pen& pen, const family::Mark& area, Colour colour);
 void hoodRuff(Canvas& c, const family::Figure& f, const family::Pen& pen, const family::Mark& area, Colour fur);

@@ -242,39 +242,6 @@ double headCrown(const Figure& f, const Mark& area, const Pen& pen, double least
     return std::clamp((f.face.rx() * 1.08 + pen.ink) / brimHalf, least, 0.86);
 }
 
-void sombrero(Canvas& c, const Mark& area, const Pen& pen, Colour colour, Colour trim, Colour band) {
-    const double ink = pen.ink * 0.6 + 2;
-    const Mark a{area.x0 + ink, area.y0 + ink, area.x1 - ink, area.y1 - ink};
-    const double brimRy = a.h() * 0.17;
-    const Vec bc{a.c().x, a.y0 + brimRy};
-    const double crownHalf = a.rx() * 0.3;
-    Toon brimLook(colour);
-    brimLook.shadow(0.1).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        stroke(k, ellipse(bc, a.rx() * 0.86, brimRy * 0.7), trim, pen.ink * 1.4);
-        for (int i = 0; i < 14; ++i) {
-            const double ang = i * 3.14159265358979 * 2 / 14;
-            fill(k, circle({bc.x + std::cos(ang) * a.rx() * 0.86, bc.y + std::sin(ang) * brimRy * 0.7}, pen.ink * 0.9), band);
-        }
-    });
-    toon(c, ellipse(bc, a.rx(), brimRy), brimLook);
-    const Shape crown = blob({{bc.x - crownHalf, bc.y + brimRy * 0.1}, {bc.x - crownHalf * 0.8, bc.y + (a.y1 - bc.y) * 0.6},
-                              {bc.x - crownHalf * 0.35, a.y1}, {bc.x + crownHalf * 0.35, a.y1},
-                              {bc.x + crownHalf * 0.8, bc.y + (a.y1 - bc.y) * 0.6}, {bc.x + crownHalf, bc.y + brimRy * 0.1},
-                              {bc.x, bc.y - brimRy * 0.2}},
-                             0.75);
-    Toon crownLook(colour);
-    crownLook.shadow(0.14).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        const double y = bc.y + (a.y1 - bc.y) * 0.18;
-        fill(k, roundRect(bc.x - crownHalf * 1.2, y, crownHalf * 2.4, (a.y1 - bc.y) * 0.18, 0), band);
-        for (int i = -2; i <= 2; ++i) fill(k, circle({bc.x + i * crownHalf * 0.38, y + (a.y1 - bc.y) * 0.09}, pen.ink * 0.8), trim);
-    });
-    toon(c, crown, crownLook);
-    // The front of the brim, rolled up a little.
-    stroke(c, curve({{bc.x - a.rx() * 0.98, bc.y + brimRy * 0.2}, {bc.x - a.rx() * 0.5, bc.y - brimRy * 0.75},
-                     {bc.x, bc.y - brimRy * 0.95}, {bc.x + a.rx() * 0.5, bc.y - brimRy * 0.75}, {bc.x + a.rx() * 0.98, bc.y + brimRy * 0.2}}),
-           pen.line().colour, pen.ink * 0.7);
-}
-
 void skullCap(Canvas& c, const Mark& area, const Pen& pen, Colour colour, const Pattern& pattern) {
     const double ink = pen.ink * 0.6 + 2;
     const Mark a{area.x0 + ink, area.y0 + ink, area.x1 - ink, area.y1 - ink};
@@ -302,18 +269,6 @@ void tam(Canvas& c, const Mark& area, const Pen& pen, const std::vector<Colour>&
     toon(c, crown, t);
     paint(c, roundRect(a.x0 + a.w() * 0.1, a.y0, a.w() * 0.8, bandH, bandH * 0.45), stripes.back(), pen, 0.1);
     paint(c, circle({a.c().x, a.y1 - a.h() * 0.06}, a.w() * 0.05), stripes[stripes.size() / 2], pen, 0.1);
-}
-
-void headband(Canvas& c, const Figure& f, const Pen& pen, Colour colour, double v, const Pattern& pattern) {
-    const Mark& F = f.face;
-    const double y = F.c().y + v * F.ry();
-    const double half = F.rx() * std::sqrt(std::max(0.05, 1 - v * v)) * 1.08;
-    const double h = f.unit() * 0.2;
-    const Shape band = blob({{F.c().x - half, y - h * 0.5}, {F.c().x, y - h * 0.35}, {F.c().x + half, y - h * 0.5},
-                             {F.c().x + half, y + h * 0.5}, {F.c().x, y + h * 0.65}, {F.c().x - half, y + h * 0.5}},
-                            0.6);
-    Garment g{colour, pattern, colour};
-    paintPattern(c, band, g, pen, 0.1);
 }
 
 void hoodBack(Canvas& c, const Figure& f, const Pen& pen, const Mark& area, Colour colour) {

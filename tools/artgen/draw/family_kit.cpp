@@ -230,23 +230,6 @@ void button(Canvas& c, Vec at, double r, Colour colour, const Pen& pen) {
     outline(c, circle(at, r), pen.line(0.6));
 }
 
-void feather(Canvas& c, Vec base, Vec tip, double w, Colour vane, Colour band, const Pen& pen) {
-    const Vec d = unit(tip - base), n = perp(d);
-    const double len = length(tip - base);
-    const Shape shape = blob({base + n * (w * 0.15), base + d * (len * 0.3) + n * (w * 0.5), base + d * (len * 0.75) + n * (w * 0.42),
-                              tip, base + d * (len * 0.75) - n * (w * 0.42), base + d * (len * 0.3) - n * (w * 0.5),
-                              base - n * (w * 0.15)},
-                             0.9);
-    Toon t(vane);
-    t.shadow(0.1).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        fill(k, polygon({base + d * (len * 0.62) + n * w, base + d * (len * 0.62) - n * w, base + d * (len * 0.8) - n * w,
-                         base + d * (len * 0.8) + n * w}),
-             band);
-    });
-    toon(c, shape, t);
-    stroke(c, curve({base, base + d * (len * 0.9)}), palette::ink, pen.ink * 0.5);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Heads
 

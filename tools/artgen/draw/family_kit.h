@@ -187,8 +187,6 @@ void bow(Canvas& c, Vec centre, double width, double degrees, Colour colour, con
 void flower(Canvas& c, Vec centre, double r, Colour petals, Colour heart, const Pen& pen, int count = 5, double degrees = 0);
 void star(Canvas& c, Vec centre, double r, Colour colour, const Pen& pen, double degrees = 0);
 void button(Canvas& c, Vec centre, double r, Colour colour, const Pen& pen);
-// A feather standing from `base` toward `tip`.
-void feather(Canvas& c, Vec base, Vec tip, double width, Colour vane, Colour band, const Pen& pen);
 
 // A toon shape with the house outline of this pen.
 void paint(Canvas& c, const Shape& s, Colour colour, const Pen& pen, double shadow = 0.12, bool glint = false);

@@ -32,9 +32,8 @@ constexpr double kTitleGap = 8;    // and from the cards below it
 
 // Memory cards: the two backs and the face, all one size, the face centred on its back. A puppet
 // stands on the face's bottom middle (memory::kPuppetLift up, at memory::kPuppetScale) and keeps
-// kCardRim inside the card's outline: the tallest of any memory theme (the Mexican daddy under his
-// sombrero, 997 points of his 1000-point box at rest, 1003 by his parts' boxes) and the widest (the
-// monster daddy, 692 points) alike. The last level's cards stand 400 apart both ways.
+// kCardRim inside the card's outline: the tallest of any memory theme (a daddy under his hat, near
+// the top of his 1000-point box) and the widest (the monster daddy, 692 points) alike. The last level's cards stand 400 apart both ways.
 constexpr int kCardW = 310, kCardH = 388;
 constexpr double kCardInk = 7;
 constexpr double kCardInset = 5;   // the outline's middle runs this far inside the picture's edge
