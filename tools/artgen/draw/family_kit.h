@@ -101,10 +101,10 @@ struct Look {
     Colour skin = Colour::hex(0xffd9b8);
     Colour hair = Colour::hex(0x6b4226);
     bool curls = false;         // a curly outline to the hair
-    bool hooded = false;        // a hood covers the crown, the ears and the hair tucked into it:
-                                // only the fringe shows, and sister's pigtails as two plaits
-                                // hanging from under the hood (the layout's "hat"); the hood
-                                // itself is drawn by hairBack
+    bool hooded = false;        // a hood or a close headwrap covers the crown, the ears and the
+                                // hair tucked into it: only the fringe shows, and sister's
+                                // pigtails as two plaits hanging from under a hood (the layout's
+                                // "hat"); a hood itself is drawn by hairBack, a wrap by headwear
     Colour ribbon = palette::magenta;  // sister's bows, mommy's scrunchie, the baby's bits
     Garment top;                // the body (a tunic's or parka's tail too) and the sleeves
     Sleeves sleeves = Sleeves::Long;
