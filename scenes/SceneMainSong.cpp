@@ -361,7 +361,8 @@ void SceneMainSong::sendBeeHome() {
     const Vec2 home = kStage[BEE].position;
     bee->setFlippedX(false);
     bee->stopAllActions();
-    const double d = (home.y - bee->getPositionY()) / 1426;
+    // Six seconds from the flower, and as much less as the bee is nearer home.
+    const double d = (home.y - bee->getPositionY()) / (home.y - kBeeAtFlower.y);
     bee->runAction(act::sequence({
         act::spawn({act::moveTo(6 * d, home),
                     act::repeat(wings(kBeeFrames, bee->getContentSize()), static_cast<unsigned>(10 * d))}),

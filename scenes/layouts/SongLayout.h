@@ -51,11 +51,12 @@ inline constexpr layout::Sprite kStage[STAGE_SPRITES] = {
     {.picture = kTreePicture, .position = {1948, 888}},
     {.picture = kTreePicture, .position = {1800, 800}},  // in front of the other two
     {.picture = kBirdFrames[0], .position = {2248, 800}},  // just off the right edge
-    {.picture = "img/ui/flower.png", .position = {1948, -10}, .anchor = {0.66, 0}, .scale = 0.5, .z = DECOR_Z},
+    // Low in the corner, its bloom under the theme grid's bottom row, its stem running off the edge.
+    {.picture = "img/ui/flower.png", .position = {1948, -104}, .anchor = {0.66, 0}, .scale = 0.5, .z = DECOR_Z},
     {.picture = kBeeFrames[0], .position = {1124, 1736}, .z = DECOR_Z, .flipX = true},  // above the top edge
 };
 // Where the bee lands on the flower.
-inline constexpr eng::Vec2 kBeeAtFlower{1848, 310};
+inline constexpr eng::Vec2 kBeeAtFlower{1848, 216};
 
 // The hand, invisible until a verse pops it, and the five fingers on it (in its own space, hidden,
 // tagged with their member); each finger shows its member's finger picture in the member's theme.
