@@ -291,7 +291,8 @@ TEST(StageArt, LinesSpanTheTopAndKeepClearOfTheHomeButton) {
         Vec at;
     } lines[] = {{"img/ui/lyric1.png", st::kLineAt}, {"img/ui/lyric2.png", st::kLineAt}, {"img/ui/lyric3.png", st::kLineAt},
                  {"img/ui/lyric4.png", st::kLineAt}, {"img/ui/lyric5.png", st::kLineAt}, {"img/ui/lyric6.png", st::kLineAt},
-                 {"img/ui/lyric_end.png", st::kEndLineAt}, {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
+                 {"img/ui/lyric_end.png", st::kEndLineAt}, {song::kCodaLine.picture, st::kEndLineAt},
+                 {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
     for (const auto& l : lines) {
         SCOPED_TRACE(l.path);
         const Canvas& c = generated(l.path);
