@@ -57,20 +57,20 @@ CardLook cardLook(int theme) {
     case 13: return look(0xa9652e, 0xf6e6cf, 0xd9a86a, Motif::Stars);        // cowboy
     case 14: return look(0x6d8b8f, 0xe6eeee, 0x8fb79a, Motif::Leaves);       // koala
     case 15: return look(0x8e3bb5, 0xf3e4f8, 0xf28ab8, Motif::Lotus);        // Thai
-    case 16: return look(0xff8f00, 0xfff0d9, 0xe0487a, Motif::DotRings);     // Indian
+    case 16: return look(0xc2187a, 0xfde6f2, 0xff8f00, Motif::DotRings);     // India
     case 17: return look(0xf5a000, 0xfff4c2, 0xffc94a, Motif::Bolts);        // hero
     case 18: return look(0x7b4b2a, 0xf4e3cf, 0xb98558, Motif::Batik);        // Indonesian
-    case 19: return look(0xe0424f, 0xfff3f3, 0xf7a8c0, Motif::Blossoms);     // Japanese
+    case 19: return look(0x3f51b5, 0xeef0ff, 0xf48fb1, Motif::Blossoms);     // Japanese
     case 20: return look(0x6f85a0, 0xe3eaf2, 0xa9b8ca, Motif::Gears);        // robot
     case 21: return look(0x43a047, 0xe6f6da, 0xa8d88a, Motif::Eggs);         // dinosaur
     case 22: return look(0xa24ee0, 0xf0e2ff, 0xcf9cf5, Motif::Spots);        // monsters
     case 23: return look(0xd9573b, 0xfde6da, 0xf09a7e, Motif::Zigzags);      // Native American
-    case 24: return look(0x00897b, 0xdff3ef, 0xf2b632, Motif::Diamonds);     // African
+    case 24: return look(0xe0a800, 0xfff3c4, 0x2e9d5b, Motif::Diamonds);     // African
     case 25: return look(0x1fa37a, 0xfff0dc, 0x6cc68e, Motif::Cacti);        // Mexican
     case 26: return look(0x2a9d3f, 0xfff8cc, 0xf5c400, Motif::Suns);         // Jamaican
     case 27: return look(0xc62828, 0xfff1c4, 0xe53935, Motif::Lanterns);     // Chinese
-    case 28: return look(0x3f51b5, 0xe6ebfb, 0xffffff, Motif::Clouds);       // Korean
-    case 29: return look(0x8e1b3a, 0xffe6e3, 0xe5534f, Motif::Polka);        // Spanish
+    case 28: return look(0x00897b, 0xdff3ef, 0xffffff, Motif::Clouds);       // Korean
+    case 29: return look(0x3a3340, 0xffe6e3, 0xe5534f, Motif::Polka);        // Spanish
     case 30: return look(0x29a9e0, 0xdff4fd, 0xffffff, Motif::Snowflakes);   // Inuit
     default: return look(0x9b9b9b, 0xf2f2f2, 0xcccccc, Motif::Spots);
     }

@@ -133,7 +133,7 @@ EndBanner endBanner() {
     const double left = look.reach + inkOut + 4;
     return {left, kEndLineW - left, kLineH - inkOut - 2 - look.bow - kEndBandH / 2};
 }
-constexpr double kHeartRoom = 120;
+constexpr double kHeartRoom = 104;
 
 double endLetteringSize() {
     const EndBanner b = endBanner();

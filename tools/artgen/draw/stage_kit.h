@@ -76,7 +76,7 @@ constexpr double kSleeveWidth = 92;
 // The lines across the top and the corner buttons they keep clear of.
 constexpr int kLineW = 1800, kLineH = 190;
 constexpr Vec kLineAt = vec(song::kHereLine.position);
-constexpr int kEndLineW = 1560;
+constexpr int kEndLineW = 1600;
 constexpr Vec kEndLineAt = vec(song::kEndLine.position);
 constexpr int kGridTitleW = 1100, kGridTitleH = 190;
 constexpr Vec kGridTitleAt = vec(song::kGridTitle.position);
