@@ -87,6 +87,13 @@ SpritePtr CharacterGenerator::puppet(int theme, int member) const {
     return container;
 }
 
+std::vector<SpriteFrame> CharacterGenerator::mouthShapes(int theme, int member) const {
+    const rig::Puppet* p = rig::puppet(theme, member);
+    const rig::Part* part = p ? rig::singingPart(*p) : nullptr;
+    if (!part) return {};
+    return framesOf(p->folder(), *rig::mouthsOf(*part), part->box.size);
+}
+
 SpritePtr CharacterGenerator::getCharacter2(int type) const {
     auto container = Sprite::create();
     if (type != 1 && type != 2) return container;

@@ -4,6 +4,8 @@
 // builds new nodes with their own actions.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/sprite.h"
 
 class CharacterGenerator {
@@ -12,6 +14,10 @@ public:
     // its parts already moving once it is on stage. The mouth part (tag 2) runs the talking action
     // (action tag 1). A member or theme out of range gives a bare 0 x 0 container.
     eng::SpritePtr puppet(int theme, int member) const;
+    // The frames the puppet's mouth part (tag 2) sings with, by shape: closed, half open, open and
+    // round ("oo"), each the whole of the part's picture; empty for a puppet whose mouth does not
+    // sing (the babies' pacifiers, the robots' light-up smiles) or out of range.
+    std::vector<eng::SpriteFrame> mouthShapes(int theme, int member) const;
     // The member's puppet in the theme GlobalVar::IDX_FINGER holds for it now (read once, here).
     eng::SpritePtr getCharacter(int member) const;
     // A still sprite of the member's finger picture in `theme` ("img/finger/<folder>/<member>.png");

@@ -40,6 +40,9 @@ struct Motion {
     std::vector<std::string> frames;  // blink and talk: picture files of the same folder
     double frameTime = 0;             // blink and talk
     bool talking = false;             // the talking action: action tag 1, stopped to silence a puppet
+    // Talk: the part's pictures of a singing mouth, by shape (closed, half open, open, round "oo"),
+    // for a puppet that sings in time rather than toggling; empty when the part has none.
+    std::vector<std::string> mouths;
 };
 
 // Where a part's picture goes: its size (the asset generator draws it at exactly this size; every
@@ -74,8 +77,16 @@ struct Puppet {
 // The puppet of a theme (0..30) and member (0..4); null outside those ranges.
 const Puppet* puppet(int theme, int member);
 
-// Every picture a puppet loads: its parts' files and every frame of their blinks and talks.
+// Every picture a puppet loads: its parts' files and every frame of their blinks and talks, and
+// their singing mouths.
 std::vector<std::string> pictureFiles(const Puppet& p);
+
+// The part's singing mouths (Motion::mouths of its talk), or null when it has none.
+const std::vector<std::string>* mouthsOf(const Part& part);
+// Where `file` stands among the part's singing mouths (0 closed .. 3 round), or -1.
+int mouthShapeOf(const Part& part, const std::string& file);
+// The puppet's part that sings (tag 2 with singing mouths), or null.
+const Part* singingPart(const Puppet& p);
 
 // The art layouts: a theme's boxes by part file, for one member. Each rig family's layout lives in
 // its own file under characters/rigs/ and registers here.

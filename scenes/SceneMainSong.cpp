@@ -1,5 +1,9 @@
 #include "scenes/SceneMainSong.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "app/GlobalVar.h"
 #include "app/LayoutNodes.h"
 #include "app/SceneFactory.h"
@@ -29,6 +33,10 @@ struct VerseDelays {
     double d1, d2;
 };
 constexpr VerseDelays kVerseDelays[5] = {{4.5, 3.5}, {4.5, 3.5}, {4.5, 3.3}, {4.3, 3.7}, {4.0, 4.0}};
+// A sung syllable shows its mouth for most of its note, then the mouth closes for this long (at
+// most this share of the note) before the next, so that even a run of one shape reads as words.
+constexpr double kMouthCloses = 0.07, kMouthClosesShare = 0.3;
+constexpr int kMouthTag = 2, kTalkingActionTag = 1;
 
 // A wing beat: the frames in beat order, each the whole picture at the sprite's size.
 ActionPtr wings(const char* const (&files)[4], Size size) {
@@ -138,12 +146,41 @@ void SceneMainSong::startAnimation() {
 
 SpritePtr SceneMainSong::familyPuppet(int member, Vec2 start) {
     auto p = generator_.getCharacter(member);
-    if (Node* mouth = p->getChildByTag(2)) mouth->stopActionByTag(1);
+    if (Node* mouth = p->getChildByTag(kMouthTag)) mouth->stopActionByTag(kTalkingActionTag);
     p->setTag(member);
     p->setAnchorPoint({0.5, 0});
     p->setScale(kFamilyScale);
     p->setPosition(start);
     return p;
+}
+
+// The puppet's mouth follows the singing: each syllable's shape from its note's beat, closed in
+// the rests. It replaces the puppet's own talking (and, like it, stops by the talking tag); a
+// puppet whose mouth does not sing keeps what its rig gives it.
+void SceneMainSong::sing(Node& puppet, int member, std::initializer_list<MouthLine> lines) const {
+    auto* mouth = dynamic_cast<Sprite*>(puppet.getChildByTag(kMouthTag));
+    const std::vector<SpriteFrame> shapes = generator_.mouthShapes(GlobalVar::IDX_FINGER[member], member);
+    if (!mouth || shapes.size() != MOUTH_SHAPES) return;
+    mouth->stopActionByTag(kTalkingActionTag);
+    mouth->setSpriteFrame(shapes[CLOSED]);
+    auto show = [mouth, shapes](Mouth m) { return act::callFunc([mouth, frame = shapes[m]] { mouth->setSpriteFrame(frame); }); };
+    std::vector<ActionPtr> steps;
+    double now = 0;
+    for (const MouthLine& line : lines) {
+        if (line.at > now) steps.push_back(act::delay(line.at - now));
+        now = line.at;
+        for (int i = 0; i < line.count; ++i) {
+            const Syllable& s = line.syllables[i];
+            const double length = s.eighths * kEighth;
+            const double closes = s.mouth == CLOSED ? length : std::min(kMouthCloses, length * kMouthClosesShare);
+            if (s.mouth != CLOSED) steps.push_back(act::sequence({show(s.mouth), act::delay(length - closes)}));
+            steps.push_back(act::sequence({show(CLOSED), act::delay(closes)}));
+            now += length;
+        }
+    }
+    auto singing = act::sequence(steps);
+    singing->setTag(kTalkingActionTag);
+    mouth->runAction(singing);
 }
 
 ActionPtr SceneMainSong::familySway() const {
@@ -173,6 +210,8 @@ void SceneMainSong::verse(int member) {
     showLine(kVerseLines[member]);
 
     auto puppet = generator_.getCharacter(member);
+    const Question asked = question(member);
+    sing(*puppet, member, {{0, asked.syllables, int(std::size(asked.syllables))}, {kAnswerAfter, kAnswer, int(std::size(kAnswer))}});
     puppet->setTag(VERSE_PUPPET_TAG);
     puppet->setAnchorPoint({0.5, 0});
     puppet->setPosition(kVerseStart);
@@ -203,13 +242,15 @@ void SceneMainSong::here(int member) {
 void SceneMainSong::animAll() {
     for (int m = 0; m < themes::kMemberCount; ++m) hand_->getChildByTag(m)->setVisible(true);
     showLine(kEndLine);
-    getChildByTag(LINE_TAG)->runAction(act::fadeIn(3));
+    getChildByTag(LINE_TAG)->runAction(
+        act::sequence({act::fadeIn(3), act::delay(kCodaAfter - 3), act::callFunc([this] { showLine(kCodaLine); })}));
     hand_->setScale(0);
     hand_->setPosition(kHandInEnding);
     hand_->runAction(act::sequence({act::delay(0.5), act::easeBackOut(act::scaleTo(0.5, kHandScaleInEnding)), familySway(),
                                     act::easeBackIn(act::scaleTo(0.5, 0))}));
     for (int m = 0; m < themes::kMemberCount; ++m) {
         auto p = familyPuppet(m, {kFamilyX[m], kFinaleBelow});
+        sing(*p, m, {{0, kClosing, int(std::size(kClosing))}, {kCodaAfter, kCoda, int(std::size(kCoda))}});
         p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], kFinaleStand}), familySway(), act::moveBy(0.5, {0, -1400}),
                                     act::removeSelf()}));
         addChild(p);
@@ -361,7 +402,8 @@ void SceneMainSong::sendBeeHome() {
     const Vec2 home = kStage[BEE].position;
     bee->setFlippedX(false);
     bee->stopAllActions();
-    const double d = (home.y - bee->getPositionY()) / 1426;
+    // Six seconds from the flower, and as much less as the bee is nearer home.
+    const double d = (home.y - bee->getPositionY()) / (home.y - kBeeAtFlower.y);
     bee->runAction(act::sequence({
         act::spawn({act::moveTo(6 * d, home),
                     act::repeat(wings(kBeeFrames, bee->getContentSize()), static_cast<unsigned>(10 * d))}),

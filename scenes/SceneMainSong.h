@@ -6,6 +6,7 @@
 // off, the flower calls the bee.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "app/SceneCommon.h"
@@ -69,6 +70,13 @@ private:
     void showLine(const layout::Sprite& row);
     void removeChildrenTagged(int tag);
     eng::SpritePtr familyPuppet(int member, eng::Vec2 start);
+    // A sung line for a puppet's mouth: the syllables, sung from `at` seconds after it starts.
+    struct MouthLine {
+        double at;
+        const song::Syllable* syllables;
+        int count;
+    };
+    void sing(eng::Node& puppet, int member, std::initializer_list<MouthLine> lines) const;
     eng::ActionPtr familySway() const;
 
     void reactPuppet(eng::Node* puppet);

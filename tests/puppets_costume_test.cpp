@@ -209,7 +209,9 @@ TEST_F(CostumeArt, EveryPictureIsWholeAtItsBoxSize) {
                 if (!part)
                     for (const rig::Part& q : p.parts)
                         for (const rig::Motion& mo : q.motions)
-                            if (std::find(mo.frames.begin(), mo.frames.end(), file) != mo.frames.end()) part = &q;
+                            if (std::find(mo.frames.begin(), mo.frames.end(), file) != mo.frames.end() ||
+                                std::find(mo.mouths.begin(), mo.mouths.end(), file) != mo.mouths.end())
+                                part = &q;
                 ASSERT_NE(part, nullptr);
                 const auto pic = picture(p.folder() + file);
                 ASSERT_NE(pic, nullptr);

@@ -169,6 +169,43 @@ TEST(FingerSong, LinesFollowTheShowsTimeline) {
     EXPECT_STREQ(song::kSong, "snd/mobbity.mp3");
 }
 
+TEST(FingerSong, TheSingersMouthsKeepToTheSungNotes) {
+    // The mouths the show moves (song::kQuestions ...) against the notes the voice sings: one
+    // syllable a note, on its beat and for its length, the rests in between.
+    const std::vector<music::SungLine> lines = music::lines();
+    struct Mouths {
+        const song::Syllable* syllables;
+        int count;
+    };
+    std::vector<song::Question> questions;
+    for (int m = 0; m < 5; ++m) questions.push_back(song::question(m));
+    std::vector<Mouths> mouths;
+    for (int m = 0; m < 5; ++m) {
+        mouths.push_back({questions[m].syllables, int(std::size(questions[m].syllables))});
+        mouths.push_back({song::kAnswer, int(std::size(song::kAnswer))});
+    }
+    mouths.push_back({song::kClosing, int(std::size(song::kClosing))});
+    mouths.push_back({song::kCoda, int(std::size(song::kCoda))});
+    ASSERT_EQ(mouths.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].words);
+        double at = lines[i].at;
+        std::size_t note = 0;
+        for (int k = 0; k < mouths[i].count; ++k) {
+            const song::Syllable& s = mouths[i].syllables[k];
+            const double length = s.eighths * song::kEighth;
+            if (s.mouth != song::CLOSED) {
+                ASSERT_LT(note, lines[i].notes.size());
+                EXPECT_NEAR(lines[i].notes[note].at, at, 1e-9) << "syllable " << k;
+                EXPECT_NEAR(lines[i].notes[note].seconds, length, 1e-9) << "syllable " << k;
+                ++note;
+            }
+            at += length;
+        }
+        EXPECT_EQ(note, lines[i].notes.size());
+    }
+}
+
 class FingerSongFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

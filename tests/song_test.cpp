@@ -56,6 +56,8 @@ TEST_F(Song, FromTheMenuTheShowRunsItsTimeline) {
     h->runUntil(54.5 + kOneFrame);
     EXPECT_EQ(picture(tagged(123)), "img/ui/lyric_end.png");
     for (int m = 0; m < 5; ++m) EXPECT_TRUE(hand->getChildByTag(m)->isVisible());
+    h->runUntil(59.5 + kOneFrame);  // the closing "la la la"
+    EXPECT_EQ(picture(tagged(LINE_TAG)), kCodaLine.picture);
     h->runUntil(64.5 - 2 * kOneFrame);
     EXPECT_FALSE(scene()->isGridOpen());
     h->runUntil(64.5 + kOneFrame);
@@ -66,6 +68,55 @@ TEST_F(Song, FromTheMenuTheShowRunsItsTimeline) {
     EXPECT_NEAR(scene()->thumbnail(26)->getPositionX(), 5720, 1e-6);
     EXPECT_NEAR(scene()->thumbnail(26)->getPositionY(), 388, 1e-6);
     EXPECT_TRUE(h->platform().missingPictures().empty());
+}
+
+TEST_F(Song, TheVersePuppetsMouthSingsTheSyllablesOfItsVerse) {
+    // Instants of daddy's verse and of the ending, the mouth each shows: a syllable's own shape
+    // from its beat, closed for a moment before the next and through the rests. Each costume
+    // sings with its own pictures of the four shapes.
+    const struct {
+        int theme;
+        const char* closed;
+        const char* half;
+        const char* open;
+        const char* round;
+    } costumes[] = {{0, "img/animation/human/daddy/mouth1.png", "img/animation/human/daddy/mouth3.png",
+                     "img/animation/human/daddy/mouth2.png", "img/animation/human/daddy/mouth4.png"},
+                    {11, "img/animation/elephant/daddy/trunk1.png", "img/animation/elephant/daddy/trunk4.png",
+                     "img/animation/elephant/daddy/trunk2.png", "img/animation/elephant/daddy/trunk5.png"}};
+    const struct {
+        double at;  // seconds into the verse
+        Mouth mouth;
+    } verse[] = {
+        {0.1, OPEN},             // "Dad-"
+        {0.25 - 0.04, CLOSED},   // the mouth closes before the next syllable
+        {0.25 + 0.1, HALF},      // "-dy"
+        {2.0 + 0.3, OPEN},       // "where"
+        {3.0 + 0.6, ROUND},      // "you"
+        {4.5, CLOSED},           // the music box's bar
+        {5.0 + 0.1, HALF},       // "Here"
+        {5.0 + 2.25 + 0.1, ROUND},  // "do"
+    };
+    for (const auto& costume : costumes) {
+        SCOPED_TRACE(costume.theme);
+        start(0, costume.theme);
+        const char* pictures[MOUTH_SHAPES] = {costume.closed, costume.half, costume.open, costume.round};
+        for (const auto& v : verse) {
+            h->runUntil(verseStart(0) + v.at);
+            eng::Node* puppet = tagged(VERSE_PUPPET_TAG);
+            ASSERT_NE(puppet, nullptr);
+            EXPECT_EQ(picture(puppet->getChildByTag(2)), pictures[v.mouth]) << v.at;
+        }
+    }
+    // The family of the ending sings along: "Fing-" and then the coda's "la".
+    start(0);
+    h->runUntil(kEndingStart + 0.1);
+    EXPECT_EQ(picture(tagged(0)->getChildByTag(2)), "img/animation/human/daddy/mouth3.png");
+    EXPECT_EQ(picture(tagged(3)->getChildByTag(2)), "img/animation/human/sister/mouth3.png");
+    h->runUntil(kEndingStart + kCodaAfter + 0.1);
+    EXPECT_EQ(picture(tagged(0)->getChildByTag(2)), "img/animation/human/daddy/mouth2.png");
+    // The baby keeps its pacifier in.
+    EXPECT_EQ(picture(tagged(4)->getChildByTag(2)), "img/animation/human/baby/mouth.png");
 }
 
 TEST_F(Song, TheBabysHereWiggleIsShorter) {

@@ -232,6 +232,22 @@ TEST(StageArt, BeeLandsOnTheBloomAndFlowerStaysOnScreen) {
     EXPECT_EQ(touchingEdges(flower, false), 0);
 }
 
+TEST(StageArt, TheFlowerLeavesEveryThemeCardInSight) {
+    // The flower's picture on screen, and each card where its page shows it.
+    const Canvas& flower = generated(st::kFlower.path);
+    const double fx0 = st::kFlower.at.x - st::kFlower.anchor.x * flower.width() * st::kFlower.scale;
+    const double fy0 = st::kFlower.at.y - st::kFlower.anchor.y * flower.height() * st::kFlower.scale;
+    const double fx1 = fx0 + flower.width() * st::kFlower.scale, fy1 = fy0 + flower.height() * st::kFlower.scale;
+    for (int i = 0; i < song::kThumbnails; ++i) {
+        const std::unique_ptr<Canvas> card = fromPack(themes::gridThumbnailPicture(themes::kGridThemes[i]));
+        ASSERT_NE(card, nullptr) << i;
+        const Vec at = vec(song::gridPosition(i)) - Vec{song::kPageWidth * (i / 9), 0};
+        const double cx0 = at.x - card->width() / 2.0, cx1 = at.x + card->width() / 2.0;
+        const double cy0 = at.y - card->height() / 2.0, cy1 = at.y + card->height() / 2.0;
+        EXPECT_TRUE(fx1 <= cx0 || cx1 <= fx0 || fy1 <= cy0 || cy1 <= fy0) << "card " << i;
+    }
+}
+
 TEST(StageArt, SpritesAreWholeAndWingFramesMatch) {
     const struct {
         std::string path;
@@ -275,7 +291,8 @@ TEST(StageArt, LinesSpanTheTopAndKeepClearOfTheHomeButton) {
         Vec at;
     } lines[] = {{"img/ui/lyric1.png", st::kLineAt}, {"img/ui/lyric2.png", st::kLineAt}, {"img/ui/lyric3.png", st::kLineAt},
                  {"img/ui/lyric4.png", st::kLineAt}, {"img/ui/lyric5.png", st::kLineAt}, {"img/ui/lyric6.png", st::kLineAt},
-                 {"img/ui/lyric_end.png", st::kEndLineAt}, {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
+                 {"img/ui/lyric_end.png", st::kEndLineAt}, {song::kCodaLine.picture, st::kEndLineAt},
+                 {"img/ui/thumbnail/grid/title.png", st::kGridTitleAt}};
     for (const auto& l : lines) {
         SCOPED_TRACE(l.path);
         const Canvas& c = generated(l.path);

@@ -63,14 +63,16 @@ Motion defaultBlink() { return blink({"eye2.png", "eye3.png", "eye2.png", "eye1.
 Motion sixFrameBlink(double frameTime) {
     return blink({"eye2.png", "eye3.png", "eye4.png", "eye3.png", "eye2.png", "eye1.png"}, frameTime, 3);
 }
-Motion talk(const std::string& second, const std::string& base, double frameTime) {
+Motion talk(const std::string& second, const std::string& base, double frameTime, const std::string& half,
+            const std::string& round) {
     Motion m = make(MotionKind::Talk);
     m.frames = {second, base};
     m.frameTime = frameTime;
     m.talking = true;
+    if (!half.empty() && !round.empty()) m.mouths = {base, half, second, round};
     return m;
 }
-Motion defaultTalk() { return talk("mouth2.png", "mouth1.png", 0.4); }
+Motion defaultTalk() { return talk("mouth2.png", "mouth1.png", 0.4, "mouth3.png", "mouth4.png"); }
 Motion talking(Motion m) {
     m.talking = true;
     return m;

@@ -26,9 +26,12 @@ Motion blink(std::vector<std::string> frames, double frameTime, double pause = 3
 Motion defaultBlink();
 // The six-frame blink: "eye2.png", "eye3.png", "eye4.png", "eye3.png", "eye2.png", "eye1.png".
 Motion sixFrameBlink(double frameTime);
-// The talking action: the second picture, then the base picture, frameTime each.
-Motion talk(const std::string& second, const std::string& base, double frameTime = 0.4);
-// "mouth2.png", "mouth1.png" at 0.4.
+// The talking action: the second picture (the open mouth), then the base picture (the closed
+// one), frameTime each. With `half` and `round` the part can also sing in time: its mouths are
+// base, half, second, round.
+Motion talk(const std::string& second, const std::string& base, double frameTime = 0.4, const std::string& half = "",
+            const std::string& round = "");
+// "mouth2.png", "mouth1.png" at 0.4, singing with "mouth3.png" (half open) and "mouth4.png" (round).
 Motion defaultTalk();
 // A motion that is the talking action (action tag 1) of the part that runs it.
 Motion talking(Motion m);

@@ -118,8 +118,29 @@ std::vector<std::string> pictureFiles(const Puppet& p) {
         addOnce(part.file);
         for (const Motion& m : part.motions)
             for (const auto& f : m.frames) addOnce(f);
+        if (const auto* mouths = mouthsOf(part))
+            for (const auto& f : *mouths) addOnce(f);
     }
     return files;
+}
+
+const std::vector<std::string>* mouthsOf(const Part& part) {
+    for (const Motion& m : part.motions)
+        if (m.kind == MotionKind::Talk && !m.mouths.empty()) return &m.mouths;
+    return nullptr;
+}
+
+int mouthShapeOf(const Part& part, const std::string& file) {
+    if (const auto* mouths = mouthsOf(part))
+        for (std::size_t i = 0; i < mouths->size(); ++i)
+            if ((*mouths)[i] == file) return int(i);
+    return -1;
+}
+
+const Part* singingPart(const Puppet& p) {
+    for (const Part& part : p.parts)
+        if (part.tag == 2 && mouthsOf(part)) return &part;
+    return nullptr;
 }
 
 }  // namespace rig

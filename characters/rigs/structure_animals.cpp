@@ -52,8 +52,9 @@ void elephant(Puppet& p) {
     parts.add("head.png");
     parts.add("eye1.png", {defaultBlink()}, kEyesTag);
     const bool longLashes = p.member == themes::MOMMY || p.member == themes::SISTER;
-    if (longLashes) parts.add("trunk3.png", {talk("trunk2.png", "trunk3.png")}, kTalkingTag);
-    else parts.add("trunk1.png", {talk("trunk2.png", "trunk1.png")}, kTalkingTag);
+    // Singing, the trunk stays raised over a half-open (trunk4) or round (trunk5) mouth.
+    if (longLashes) parts.add("trunk3.png", {talk("trunk2.png", "trunk3.png", 0.4, "trunk4.png", "trunk5.png")}, kTalkingTag);
+    else parts.add("trunk1.png", {talk("trunk2.png", "trunk1.png", 0.4, "trunk4.png", "trunk5.png")}, kTalkingTag);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void penguinStructure(Puppet& p) {
         parts.add("mouth.png");
         parts.add("Pacifer.png", {talking(squash(1, 0.75))}, kTalkingTag);
     } else {
-        parts.add("mouth/1.png", {talk("mouth/2.png", "mouth/1.png", m == DADDY ? 0.4 : 0.2)}, kTalkingTag);
+        parts.add("mouth/1.png", {talk("mouth/2.png", "mouth/1.png", m == DADDY ? 0.4 : 0.2, "mouth/3.png", "mouth/4.png")},
+                  kTalkingTag);
     }
 }
 

@@ -51,11 +51,12 @@ inline constexpr layout::Sprite kStage[STAGE_SPRITES] = {
     {.picture = kTreePicture, .position = {1948, 888}},
     {.picture = kTreePicture, .position = {1800, 800}},  // in front of the other two
     {.picture = kBirdFrames[0], .position = {2248, 800}},  // just off the right edge
-    {.picture = "img/ui/flower.png", .position = {1948, -10}, .anchor = {0.66, 0}, .scale = 0.5, .z = DECOR_Z},
+    // Low in the corner, its bloom under the theme grid's bottom row, its stem running off the edge.
+    {.picture = "img/ui/flower.png", .position = {1948, -104}, .anchor = {0.66, 0}, .scale = 0.5, .z = DECOR_Z},
     {.picture = kBeeFrames[0], .position = {1124, 1736}, .z = DECOR_Z, .flipX = true},  // above the top edge
 };
 // Where the bee lands on the flower.
-inline constexpr eng::Vec2 kBeeAtFlower{1848, 310};
+inline constexpr eng::Vec2 kBeeAtFlower{1848, 216};
 
 // The hand, invisible until a verse pops it, and the five fingers on it (in its own space, hidden,
 // tagged with their member); each finger shows its member's finger picture in the member's theme.
@@ -81,6 +82,7 @@ inline constexpr layout::Sprite kVerseLines[5] = {line("img/ui/lyric1.png"), lin
                                                   line("img/ui/lyric5.png")};
 inline constexpr layout::Sprite kHereLine = line("img/ui/lyric6.png");
 inline constexpr layout::Sprite kEndLine = line("img/ui/lyric_end.png", {1024, 1400}, 0);  // fades in
+inline constexpr layout::Sprite kCodaLine = line("img/ui/lyric_coda.png", {1024, 1400});   // the closing "la la la"
 inline constexpr layout::Sprite kGridTitle = line("img/ui/thumbnail/grid/title.png", {1024, 1426});
 
 // The buttons, in this order in one group at z BUTTONS_Z.
@@ -117,5 +119,41 @@ inline constexpr double kIntroSeconds = 9.5, kVerseSeconds = 9, kEndingSeconds =
 constexpr double verseStart(int member) { return kIntroSeconds + member * kVerseSeconds; }
 inline constexpr double kEndingStart = kIntroSeconds + 5 * kVerseSeconds;
 inline constexpr double kGridStart = kEndingStart + kEndingSeconds;
+// Within a verse the answer "Here I am" is sung this long after the question; within the ending
+// the closing "la la la" this long after "Finger family".
+inline constexpr double kAnswerAfter = 5, kCodaAfter = 5;
+
+// The sung syllables, as the singers' mouths show them: each syllable's note length (in eighths,
+// a quarter of a second) and the mouth it is sung with, a rest with the mouth closed. The verse
+// puppet sings its question from the moment its verse starts and the answer kAnswerAfter later;
+// the family of the ending sings the closing line and, kCodaAfter later, the "la la la".
+enum Mouth { CLOSED, HALF, OPEN, ROUND, MOUTH_SHAPES };
+struct Syllable {
+    double eighths;
+    Mouth mouth;
+};
+inline constexpr double kEighth = 0.25;  // seconds
+// "Daddy finger, daddy finger, where are you?": the member's name (its two syllables' mouths by
+// member), "fing gur", the same again, then "where are you" and the bar the music box fills.
+constexpr Syllable eighth(Mouth m) { return {1, m}; }
+inline constexpr Mouth kNameMouths[5][2] = {{OPEN, HALF}, {OPEN, HALF}, {OPEN, HALF}, {HALF, OPEN}, {OPEN, HALF}};
+struct Question {
+    Syllable syllables[12];
+};
+constexpr Question question(int member) {
+    const Syllable name[2] = {eighth(kNameMouths[member][0]), eighth(kNameMouths[member][1])};
+    return {{name[0], name[1], eighth(HALF), eighth(OPEN), name[0], name[1], eighth(HALF), eighth(OPEN), {2, OPEN},
+             {2, OPEN}, {4, ROUND}, {4, CLOSED}}};
+}
+// "Here I am, here I am. How do you do?"
+inline constexpr Syllable kAnswer[] = {eighth(HALF), eighth(OPEN), {2, OPEN}, eighth(HALF), eighth(OPEN), {2, OPEN},
+                                       eighth(OPEN), eighth(ROUND), {2, ROUND}, {2, ROUND}, {2, CLOSED}};
+// "Finger family, finger family, we love you!"
+inline constexpr Syllable kClosing[] = {eighth(HALF), eighth(OPEN), eighth(OPEN), {0.5, HALF}, {0.5, HALF},
+                                        eighth(HALF), eighth(OPEN), eighth(OPEN), {0.5, HALF}, {0.5, HALF},
+                                        {2, HALF}, {2, OPEN}, {4, ROUND}, {4, CLOSED}};
+// "La la la, la la la, la la la la!"
+inline constexpr Syllable kCoda[] = {eighth(OPEN), eighth(OPEN), {2, OPEN}, eighth(OPEN), eighth(OPEN), {2, OPEN},
+                                     eighth(OPEN), eighth(OPEN), {2, OPEN}, {4, OPEN}};
 
 }  // namespace song

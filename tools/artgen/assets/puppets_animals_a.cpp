@@ -421,9 +421,9 @@ void drawEyes(Canvas& c, const Figure& f, const Look& k, double closed, const Pe
     eye(c, f["eye_l"], closed, {0.05, 0.25}, style, pen, 1);
 }
 
-void drawMouth(Canvas& c, const Figure& f, bool open, const Pen& pen) {
+void drawMouth(Canvas& c, const Figure& f, MouthShape shape, const Pen& pen) {
     const Mark& m = f["mouth"];
-    if (open) openMouth(c, m, pen);
+    if (shape != MouthShape::Closed) openMouth(c, m, pen, shape);
     else closedMouth(c, m, f.theme() != Pig && f.theme() != Monkey, pen);
 }
 
@@ -465,7 +465,10 @@ void drawFile(Canvas& c, const Figure& f, const Look& k, const rig::Part& part, 
     if (part.file == "body.png") return drawBody(c, f, k, pen);
     if (part.file == "head.png") return drawHead(c, f, k, pen);
     if (part.tag == 1) return drawEyes(c, f, k, lidOf(part, file), pen);
-    if (part.tag == 2 && talks(part)) return drawMouth(c, f, file != part.file, pen);
+    if (part.tag == 2 && talks(part)) {
+        const int shape = rig::mouthShapeOf(part, file);
+        return drawMouth(c, f, shape >= 0 ? MouthShape(shape) : file != part.file ? MouthShape::Open : MouthShape::Closed, pen);
+    }
     if (part.tag == 2) return pacifier(c, f["pacifier"], k.cues.shield, k.cues.ring, pen);
     if (part.file.rfind("mouth", 0) == 0) return babyLips(c, f["mouth"], pen);
     throw std::logic_error("animal puppet: no drawing for " + part.file);
@@ -483,6 +486,9 @@ void declarePuppet(Registry& r, int theme, int member) {
         std::vector<std::string> files{part.file};
         for (const rig::Motion& m : part.motions)
             for (const std::string& fr : m.frames)
+                if (std::find(files.begin(), files.end(), fr) == files.end()) files.push_back(fr);
+        if (const auto* mouths = rig::mouthsOf(part))
+            for (const std::string& fr : *mouths)
                 if (std::find(files.begin(), files.end(), fr) == files.end()) files.push_back(fr);
         // A part without a box fails its own jobs (an empty canvas), leaving the rest of the pack.
         const int w = int(part.box.size.width), h = int(part.box.size.height);

@@ -112,6 +112,8 @@ void declareTheme(Registry& r, const ThemeArt& art) {
             pictures.emplace(part.file, &part);
             for (const rig::Motion& m : part.motions)
                 for (const std::string& f : m.frames) pictures.emplace(f, &part);
+            if (const auto* mouths = rig::mouthsOf(part))
+                for (const std::string& f : *mouths) pictures.emplace(f, &part);
         }
         for (const auto& [file, part] : pictures) {
             const std::string path = puppet->folder() + file;

@@ -1,6 +1,7 @@
 // The dog family (theme 9): golden puppies with floppy brown ears, a white muzzle and blaze, a big
 // shiny nose, and a red collar with a golden tag (daddy wears his bow tie). The grown-ups' head is
-// drawn with its mouth, closed in "mouth1.png" and open in "mouth2.png"; the eyes sit on top.
+// drawn with its mouth, closed in "mouth1.png", open in "mouth2.png", half open in
+// "mouth3.png" and round in "mouth4.png"; the eyes sit on top.
 #include <stdexcept>
 
 #include "draw/animal_kit_b.h"
@@ -23,8 +24,6 @@ constexpr Colour babyCollar = Colour::hex(0x4aa8f0);
 constexpr Colour tag = Colour::hex(0xffd23f);
 }  // namespace fur
 
-enum class Mouth { Closed, Open };
-
 void ear(Canvas& c, const Mark& m, bool right, const Pen& pen) {
     // Hangs from its top inner corner over the side of the face; drawn for the figure's right
     // ear (screen left) and mirrored for the left.
@@ -34,7 +33,7 @@ void ear(Canvas& c, const Mark& m, bool right, const Pen& pen) {
     toon(c, shape, Toon(fur::ear).shadow(0.18).noGlint().outline(pen.line()));
 }
 
-void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
+void head(Canvas& c, const Skeleton& s, MouthShape mouth, const Pen& pen) {
     const Mark& f = s["face"];
     const Mark& m = s["muzzle"];
     const Shape face = blobIn(f, {{0.5, 1.0}, {0.85, 0.93}, {1.0, 0.58}, {0.96, 0.24}, {0.74, 0.03},
@@ -58,8 +57,8 @@ void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
     const Vec noseAt = m.at(0.5, 0.76);
     const double nw = m.w() * 0.2, nh = m.h() * 0.15;
     const Vec lip = mo.at(0.5, 0.66);
-    if (mouth == Mouth::Open) {
-        openMouthIn(c, mo, 0.94, 0.8, pen);
+    if (mouth != MouthShape::Closed) {
+        openMouthIn(c, mo, 0.94, 0.8, pen, mouth);
         stroke(c, curve({noseAt, mo.at(0.5, 0.8)}), kInkColour, pen.ink);
     } else {
         stroke(c, curve({noseAt, lip}), kInkColour, pen.ink);
@@ -105,8 +104,7 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "hand_r.png") return arm(c, s["hand_r"], fur::coat, fur::white, pen);
     if (file == "hand_l.png") return arm(c, s["hand_l"], fur::coat, fur::white, pen);
     if (file == "body.png") return dogBody(c, s, pen);
-    if (file == "head.png" || file == "mouth1.png") return head(c, s, Mouth::Closed, pen);
-    if (file == "mouth2.png") return head(c, s, Mouth::Open, pen);
+    if (file == "head.png" || file.rfind("mouth", 0) == 0) return head(c, s, mouthShapeOfFile(file), pen);
     if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 4, {0.12, 0.12}, {fur::coat}, pen);
     if (file == "pacifer.png")
         return pacifier(c, s["pacifier"], CueColours().pacifierShield, CueColours().pacifierRing, pen);

@@ -1,7 +1,7 @@
 // The elephant family (theme 11): blue-grey elephants with big pink-lined ears, sturdy legs with
 // cream toenails and a thin tufted tail. The trunk is the talking part: it hangs curled out over a
 // smile (trunk1; mommy's and sister's curl the other way, trunk3) and lifts to the side over an
-// open mouth (trunk2).
+// open mouth (trunk2), singing over a half-open (trunk4) or round (trunk5) one.
 #include <cmath>
 #include <stdexcept>
 
@@ -81,7 +81,8 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
     headCue(c, s, {skin::tuft, Colour::hex(0xffb23f), Colour::hex(0xe08a1e)}, pen);
 }
 
-enum class Trunk { OutRight, OutLeft, Raised };
+// Raised over the open mouth, or singing over a half-open or a round one.
+enum class Trunk { OutRight, OutLeft, Raised, RaisedHalf, RaisedRound };
 
 // The trunk, and the mouth under its root: a smile on both sides of a hanging trunk, an open mouth
 // under a raised one.
@@ -92,8 +93,10 @@ void trunk(Canvas& c, const Skeleton& s, Trunk pose, const Pen& pen) {
     const double rx = f.w() / 2, ry = f.h() / 2;
     auto p = [&](double u, double v) { return Vec{f.centre().x + u * rx, f.centre().y + v * ry}; };
     std::vector<Vec> spine;
-    if (pose == Trunk::Raised) {
-        openMouthIn(c, mouth, 0.9, 0.86, pen);
+    if (pose == Trunk::Raised || pose == Trunk::RaisedHalf || pose == Trunk::RaisedRound) {
+        const MouthShape shape =
+            pose == Trunk::Raised ? MouthShape::Open : pose == Trunk::RaisedHalf ? MouthShape::Half : MouthShape::Round;
+        openMouthIn(c, mouth, 0.9, 0.86, pen, shape);
         spine = {root, p(0.04, -0.44), p(0.42, -0.62), p(0.84, -0.44), p(1.0, -0.12), p(0.92, 0.06)};
     } else {
         smileIn(c, mouth, 0.5, pen);
@@ -130,6 +133,8 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "trunk1.png") return trunk(c, s, Trunk::OutRight, pen);
     if (file == "trunk3.png") return trunk(c, s, Trunk::OutLeft, pen);
     if (file == "trunk2.png") return trunk(c, s, Trunk::Raised, pen);
+    if (file == "trunk4.png") return trunk(c, s, Trunk::RaisedHalf, pen);
+    if (file == "trunk5.png") return trunk(c, s, Trunk::RaisedRound, pen);
     throw std::logic_error("elephant: no picture " + file);
 }
 

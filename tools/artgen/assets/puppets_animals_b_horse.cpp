@@ -1,6 +1,7 @@
 // The horse family (theme 10): chestnut ponies with a dark mane and flowing tail, a white blaze,
 // a long pale muzzle with round nostrils, and hooves over white socks. The grown-ups' head is drawn
-// with its mouth, closed in "mouth1.png" and open in "mouth2.png"; the eyes sit on top.
+// with its mouth, closed in "mouth1.png", open in "mouth2.png", half open in
+// "mouth3.png" and round in "mouth4.png"; the eyes sit on top.
 #include <algorithm>
 #include <stdexcept>
 
@@ -22,8 +23,6 @@ constexpr Colour hoof = Colour::hex(0x6a5048);
 constexpr Colour nostril = Colour::hex(0x8a4a34);
 constexpr Colour innerEar = Colour::hex(0xf2a28a);
 }  // namespace fur
-
-enum class Mouth { None, Closed, Open };
 
 void hoof(Canvas& c, const Mark& m, const Pen& pen) {
     const Shape leg = roundRect(m.x0, m.y0, m.w(), m.h(), m.w() * 0.3);
@@ -60,7 +59,7 @@ void ear(Canvas& c, const Mark& m, bool right, const Pen& pen) {
     }));
 }
 
-void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
+void head(Canvas& c, const Skeleton& s, MouthShape mouth, const Pen& pen) {
     ear(c, s["ear_r"], true, pen);
     ear(c, s["ear_l"], false, pen);
     const Mark& f = s["face"];
@@ -81,8 +80,8 @@ void head(Canvas& c, const Skeleton& s, Mouth mouth, const Pen& pen) {
              Toon(fur::nostril).shadow(0).noGlint().outline(pen.line(0.7)));
 
     const Mark& mo = s["mouth"];
-    if (mouth == Mouth::Open) openMouthIn(c, mo, 0.92, 0.92, pen);
-    else if (mouth == Mouth::Closed) smileIn(c, mo, 0.5, pen);
+    if (mouth != MouthShape::Closed) openMouthIn(c, mo, 0.92, 0.92, pen, mouth);
+    else smileIn(c, mo, 0.5, pen);
 
     // The forelock falls over the brow in three rounded locks.
     const Mark& mane = s["mane"];
@@ -101,9 +100,7 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "hand_r.png") return arm(c, s["hand_r"], fur::coat, fur::hoof, pen);
     if (file == "hand_l.png") return arm(c, s["hand_l"], fur::coat, fur::hoof, pen);
     if (file == "body.png") return body(c, s, fur::coat, fur::muzzle, Colour::hex(0x2ec4b6), pen);
-    if (file == "head.png") return head(c, s, Mouth::Closed, pen);
-    if (file == "mouth1.png") return head(c, s, Mouth::Closed, pen);
-    if (file == "mouth2.png") return head(c, s, Mouth::Open, pen);
+    if (file == "head.png" || file.rfind("mouth", 0) == 0) return head(c, s, mouthShapeOfFile(file), pen);
     if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.12, 0.1}, {fur::coat}, pen);
     if (file == "pacifer.png")
         return pacifier(c, s["pacifier"], Colour::hex(0xffb3c6), CueColours().pacifierRing, pen);

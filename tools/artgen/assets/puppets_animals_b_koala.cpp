@@ -70,9 +70,9 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
     headCue(c, s, {fur::coat, palette::red, Colour::hex(0xc23b36), Colour::hex(0xff8a3d)}, pen);
 }
 
-void mouth(Canvas& c, const Skeleton& s, bool open, const Pen& pen) {
+void mouth(Canvas& c, const Skeleton& s, MouthShape shape, const Pen& pen) {
     const Mark& m = s["mouth"];
-    if (open) openMouthIn(c, m, 0.96, 0.98, pen);
+    if (shape != MouthShape::Closed) openMouthIn(c, m, 0.96, 0.98, pen, shape);
     else smileIn(c, m, 0.5, pen);
 }
 
@@ -84,8 +84,9 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "body.png") return body(c, s, fur::coat, fur::light, palette::blue, pen);
     if (file == "head.png") return head(c, s, pen);
     if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.12, 0.12}, {fur::coat}, pen);
-    if (file == "mouth1.png") return mouth(c, s, false, pen);
-    if (file == "mouth2.png" || file == "mouth.png") return mouth(c, s, true, pen);
+    // The baby's giggling "mouth.png" is open.
+    if (file == "mouth.png") return mouth(c, s, MouthShape::Open, pen);
+    if (file.rfind("mouth", 0) == 0) return mouth(c, s, mouthShapeOfFile(file), pen);
     throw std::logic_error("koala: no picture " + file);
 }
 

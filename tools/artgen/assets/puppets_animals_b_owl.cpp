@@ -99,12 +99,16 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
     headCue(c, s, {plume::coat, palette::green, Colour::hex(0x3f9a2a)}, pen);
 }
 
-// The beak: shut, a rounded point down; open, the upper beak lifts off a small lower beak.
-void beak(Canvas& c, const Skeleton& s, bool open, const Pen& pen) {
+// The beak: shut, a rounded point down; open, the upper beak lifts off a small lower beak (half
+// as far half open; round, the opening narrower).
+void beak(Canvas& c, const Skeleton& s, MouthShape shape, const Pen& pen) {
     const Mark& m = s["mouth"];
-    if (open) {
-        fill(c, blobIn(m, {{0.2, 0.74}, {0.8, 0.74}, {0.66, 0.12}, {0.5, 0.04}, {0.34, 0.12}}), palette::mouthInside);
-        toon(c, blobIn(m, {{0.24, 0.36}, {0.76, 0.36}, {0.6, 0.06}, {0.5, 0.0}, {0.4, 0.06}}, false, 0.8),
+    if (shape != MouthShape::Closed) {
+        const double up = (1 - openness(shape)) * 0.3, narrow = shape == MouthShape::Round ? 0.1 : 0;
+        fill(c, blobIn(m, {{0.2 + narrow, 0.74}, {0.8 - narrow, 0.74}, {0.66 - narrow, 0.12 + up}, {0.5, 0.04 + up},
+                           {0.34 + narrow, 0.12 + up}}),
+             palette::mouthInside);
+        toon(c, blobIn(m, {{0.24, 0.36 + up}, {0.76, 0.36 + up}, {0.6, 0.06 + up}, {0.5, up}, {0.4, 0.06 + up}}, false, 0.8),
              Toon(plume::beak).shadow(0.12).noGlint().outline(pen.line()));
         toon(c, blobIn(m, {{0.0, 1.0}, {1.0, 1.0}, {0.7, 0.6}, {0.5, 0.5}, {0.3, 0.6}}, false, 0.8),
              Toon(plume::beak).shadow(0.12).outline(pen.line()));
@@ -120,8 +124,7 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "body.png") return owlBody(c, s, pen);
     if (file == "head.png") return head(c, s, pen);
     if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.1, 0.05}, kEyes, pen);
-    if (file == "mouth1.png") return beak(c, s, false, pen);
-    if (file == "mouth2.png") return beak(c, s, true, pen);
+    if (file.rfind("mouth", 0) == 0) return beak(c, s, mouthShapeOfFile(file), pen);
     throw std::logic_error("owl: no picture " + file);
 }
 

@@ -61,9 +61,10 @@ void head(Canvas& c, const Skeleton& s, const Pen& pen) {
 }
 
 // Two front teeth under the nose, and the little "w" of the upper lip over them.
-void mouth(Canvas& c, const Skeleton& s, bool open, const Pen& pen) {
+void mouth(Canvas& c, const Skeleton& s, MouthShape shape, const Pen& pen) {
     const Mark& m = s["mouth"];
-    if (open) openMouthIn(c, m, 0.86, 0.86, pen);
+    const bool open = shape != MouthShape::Closed;
+    if (open) openMouthIn(c, m, 0.86, 0.86, pen, shape);
     for (double u : {0.41, 0.59}) {
         const double w = m.w() * 0.17, h = m.h() * 0.34;
         const Vec at = m.at(u, open ? 0.52 : 0.42);
@@ -83,8 +84,7 @@ void part(Canvas& c, const Skeleton& s, const std::string& file, const Pen& pen)
     if (file == "body.png") return body(c, s, fur::coat, fur::white, Colour::hex(0x4a7fe0), pen);
     if (file == "head.png") return head(c, s, pen);
     if (file.rfind("eye", 0) == 0) return eyes(c, s, file, 3, {0.1, 0.15}, {fur::coat}, pen);
-    if (file == "mouth1.png" || file == "mouth.png") return mouth(c, s, false, pen);
-    if (file == "mouth2.png") return mouth(c, s, true, pen);
+    if (file.rfind("mouth", 0) == 0) return mouth(c, s, mouthShapeOfFile(file), pen);
     if (file == "pacifier.png")
         return pacifier(c, s["pacifier"], CueColours().pacifierShield, CueColours().pacifierRing, pen);
     throw std::logic_error("rabbit: no picture " + file);

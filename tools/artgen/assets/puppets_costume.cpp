@@ -124,6 +124,8 @@ PartDraw partDrawing(const std::shared_ptr<const Figure>& f, const std::shared_p
         }
     if (file == "mouth1.png" || file == "mouth.png") return [f, look, pen](Canvas& c) { drawMouth(c, *f, *look, pen, false); };
     if (file == "mouth2.png") return [f, look, pen](Canvas& c) { drawMouth(c, *f, *look, pen, true); };
+    if (file == "mouth3.png") return [f, look, pen](Canvas& c) { drawMouth(c, *f, *look, pen, MouthShape::Half); };
+    if (file == "mouth4.png") return [f, look, pen](Canvas& c) { drawMouth(c, *f, *look, pen, MouthShape::Round); };
     const bool humanMommy = f->theme == 0 && f->member == MOMMY;
     if (file == "hand_r.png") return arm(Right, family::Arm::Whole);
     if (file == "hand_l.png") return arm(Left, family::Arm::Whole);
@@ -188,6 +190,9 @@ void declarePuppet(Registry& r, int theme, int member) {
         std::vector<std::string> files{part.file};
         for (const rig::Motion& m : part.motions)
             for (const std::string& frame : m.frames)
+                if (std::find(files.begin(), files.end(), frame) == files.end()) files.push_back(frame);
+        if (const auto* mouths = rig::mouthsOf(part))
+            for (const std::string& frame : *mouths)
                 if (std::find(files.begin(), files.end(), frame) == files.end()) files.push_back(frame);
         const int w = int(std::lround(part.box.size.width)), h = int(std::lround(part.box.size.height));
         if (w < 1 || h < 1) {

@@ -80,6 +80,10 @@ std::vector<RigPart> rigParts(int theme, int member) {
             for (const std::string& f : m.frames)
                 if (f != part.file && std::find(p.frames.begin(), p.frames.end(), f) == p.frames.end())
                     p.frames.push_back(f);
+        if (const auto* mouths = rig::mouthsOf(part))
+            for (const std::string& f : *mouths)
+                if (f != part.file && std::find(p.frames.begin(), p.frames.end(), f) == p.frames.end())
+                    p.frames.push_back(f);
         parts.push_back(std::move(p));
     }
     return parts;

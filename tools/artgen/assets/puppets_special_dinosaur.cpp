@@ -165,8 +165,10 @@ void sisterFlower(Canvas& c, const Dino& d, double ink) {
            palette::yellow, ink, 6, 0);
 }
 
-// A wide smile with two little rounded teeth, or the mouth open with the tongue.
-void mouth(Canvas& c, const Dino& d, bool open, double ink) {
+// A wide smile with two little rounded teeth, or the mouth open with the tongue (half as deep
+// half open; narrow and deep for a round "oo").
+void mouth(Canvas& c, const Dino& d, MouthShape shape, double ink) {
+    const bool open = shape != MouthShape::Closed;
     const Vec m = d.mouth();
     const double w = d.headRx * 0.62;
     const Ink l = line(ink);
@@ -182,15 +184,16 @@ void mouth(Canvas& c, const Dino& d, bool open, double ink) {
         stroke(c, smileLine, l.colour, ink * 1.15);
         return;
     }
-    const double h = w * 0.56;
-    const Shape hole = blob({{m.x - w * 0.52, m.y + w * 0.13}, {m.x, m.y + w * 0.02}, {m.x + w * 0.52, m.y + w * 0.13},
-                             {m.x + w * 0.36, m.y - h * 0.5}, {m.x, m.y - h * 0.82}, {m.x - w * 0.36, m.y - h * 0.5}},
+    const double h = w * 0.56 * (shape == MouthShape::Half ? 0.55 : shape == MouthShape::Round ? 0.95 : 1);
+    const double n = shape == MouthShape::Round ? 0.55 : 1;  // how wide, of the open mouth
+    const Shape hole = blob({{m.x - w * 0.52 * n, m.y + w * 0.13}, {m.x, m.y + w * 0.02}, {m.x + w * 0.52 * n, m.y + w * 0.13},
+                             {m.x + w * 0.36 * n, m.y - h * 0.5}, {m.x, m.y - h * 0.82}, {m.x - w * 0.36 * n, m.y - h * 0.5}},
                             0.85);
     fill(c, hole, palette::mouthInside);
-    clipped(c, hole, [&] { fill(c, ellipse({m.x + w * 0.05, m.y - h * 0.78}, w * 0.3, h * 0.32), palette::tongue); });
+    clipped(c, hole, [&] { fill(c, ellipse({m.x + w * 0.05 * n, m.y - h * 0.78}, w * 0.3 * n, h * 0.32), palette::tongue); });
     outline(c, hole, l);
-    tooth(m.x - w * 0.18, m.y + w * 0.06, w * 0.15);
-    tooth(m.x + w * 0.18, m.y + w * 0.06, w * 0.15);
+    tooth(m.x - w * 0.18 * n, m.y + w * 0.06, w * 0.15 * std::sqrt(n));
+    tooth(m.x + w * 0.18 * n, m.y + w * 0.06, w * 0.15 * std::sqrt(n));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -341,8 +344,10 @@ ArtPuppet dinosaurArt(int member) {
     if (member == 0) art.parts.push_back({d.neck, {{"glasses.png", [d](Canvas& c) { glasses(c, d, 7); }}}});
     if (member == 3) art.parts.push_back({d.neck, {{"flower.png", [d](Canvas& c) { sisterFlower(c, d, 7); }}}});
     art.parts.push_back({d.neck,
-                         {{"mouth1.png", [d](Canvas& c) { mouth(c, d, false, 7); }},
-                          {"mouth2.png", [d](Canvas& c) { mouth(c, d, true, 7); }}}});
+                         {{"mouth1.png", [d](Canvas& c) { mouth(c, d, MouthShape::Closed, 7); }},
+                          {"mouth2.png", [d](Canvas& c) { mouth(c, d, MouthShape::Open, 7); }},
+                          {"mouth3.png", [d](Canvas& c) { mouth(c, d, MouthShape::Half, 7); }},
+                          {"mouth4.png", [d](Canvas& c) { mouth(c, d, MouthShape::Round, 7); }}}});
 
     // The finger picture: the dinosaur's head on a sleeve of its skin with the striped belly.
     art.finger = [d](Canvas& c) {
@@ -361,7 +366,7 @@ ArtPuppet dinosaurArt(int member) {
             eyes(k, d, 1, w);
             if (d.member == 0) glasses(k, d, w);
             if (d.member == 3) sisterFlower(k, d, w);
-            mouth(k, d, false, w);
+            mouth(k, d, MouthShape::Closed, w);
         };
         const double bottom = d.headCentre.y - d.headRy;
         const Box drawn = paintedBounds({0, bottom - 20, 700, d.top + 60}, [&](Canvas& k) { wholeHead(k, 7); });

@@ -145,8 +145,10 @@ void eyes(Canvas& c, const Monster& m, double open, double ink) {
     for (double s : {-1.0, 1.0}) puppetEye(c, {350 + s * m.eyeSpread, m.eyeY}, m.eyeRadius, open, look, s);
 }
 
-// A wide smile with one (daddy, baby) or two little rounded teeth, or open with the tongue.
-void mouth(Canvas& c, const Monster& m, bool open, double ink) {
+// A wide smile with one (daddy, baby) or two little rounded teeth, or open with the tongue (half
+// as deep half open; narrow and deep for a round "oo").
+void mouth(Canvas& c, const Monster& m, MouthShape shape, double ink) {
+    const bool open = shape != MouthShape::Closed;
     const double w = m.mouthWidth, y = m.mouthY;
     auto tooth = [&](double x, double top, double size) {
         toon(c, roundRect(x - size * 0.5, top - size * 0.85, size, size, size * 0.35),
@@ -160,14 +162,15 @@ void mouth(Canvas& c, const Monster& m, bool open, double ink) {
         stroke(c, grin, palette::ink, ink * 1.25);
         return;
     }
-    const double h = w * 0.55;
-    const Shape hole = blob({{350 - w * 0.5, y + w * 0.1}, {350, y + w * 0.0}, {350 + w * 0.5, y + w * 0.1},
-                             {350 + w * 0.34, y - h * 0.55}, {350, y - h * 0.85}, {350 - w * 0.34, y - h * 0.55}},
+    const double h = w * 0.55 * (shape == MouthShape::Half ? 0.55 : shape == MouthShape::Round ? 0.95 : 1);
+    const double n = shape == MouthShape::Round ? 0.55 : 1;  // how wide, of the open mouth
+    const Shape hole = blob({{350 - w * 0.5 * n, y + w * 0.1}, {350, y + w * 0.0}, {350 + w * 0.5 * n, y + w * 0.1},
+                             {350 + w * 0.34 * n, y - h * 0.55}, {350, y - h * 0.85}, {350 - w * 0.34 * n, y - h * 0.55}},
                             0.85);
     fill(c, hole, palette::mouthInside);
-    clipped(c, hole, [&] { fill(c, ellipse({350 + w * 0.06, y - h * 0.82}, w * 0.3, h * 0.34), palette::tongue); });
+    clipped(c, hole, [&] { fill(c, ellipse({350 + w * 0.06 * n, y - h * 0.82}, w * 0.3 * n, h * 0.34), palette::tongue); });
     outline(c, hole, line(ink));
-    for (double t : teeth) tooth(350 + t * w, y + w * 0.05, w * 0.16);
+    for (double t : teeth) tooth(350 + t * w * n, y + w * 0.05, w * 0.16 * std::sqrt(n));
 }
 
 // An ear growing up and out from its root behind the top of the body.
@@ -272,8 +275,10 @@ ArtPuppet monsterArt(int member) {
                                }}}});
     } else {
         art.parts.push_back({std::nullopt,
-                             {{"mouth1.png", [m](Canvas& c) { mouth(c, m, false, 7); }},
-                              {"mouth2.png", [m](Canvas& c) { mouth(c, m, true, 7); }}}});
+                             {{"mouth1.png", [m](Canvas& c) { mouth(c, m, MouthShape::Closed, 7); }},
+                              {"mouth2.png", [m](Canvas& c) { mouth(c, m, MouthShape::Open, 7); }},
+                              {"mouth3.png", [m](Canvas& c) { mouth(c, m, MouthShape::Half, 7); }},
+                              {"mouth4.png", [m](Canvas& c) { mouth(c, m, MouthShape::Round, 7); }}}});
     }
 
     // The finger picture: the monster as a furry ball round its face, with its ears and cues, worn
@@ -298,7 +303,7 @@ ArtPuppet monsterArt(int member) {
             drawBody(k, ball, w);
             eyes(k, ball, 1, w);
             if (ball.baby()) pacifier(k, pacifierTop(ball), 92, Colour::hex(0x7fd0ff), palette::pink, w);
-            else mouth(k, ball, false, w);
+            else mouth(k, ball, MouthShape::Closed, w);
         };
         const Box drawn = paintedBounds({0, 0, 700, 1000}, [&](Canvas& k) { whole(k, 7); });
         const double s = std::min(178 / drawn.width(), 156 / drawn.height());

@@ -116,16 +116,19 @@ void eyes(Canvas& c, const Penguin& p, const Face& f, double open) {
     puppetEye(c, f.at(0.42, 0.16), r, open, look, 1);
 }
 
-// The beak, closed with a smile at its corners, or open with the mouth and tongue showing.
-void beak(Canvas& c, const Face& f, bool open) {
+// The beak, closed with a smile at its corners, or open with the mouth and tongue showing (the
+// lower beak dropping half as far half open; the opening narrow for a round "oo").
+void beak(Canvas& c, const Face& f, MouthShape shape) {
     const Ink ink = inkOf(f.ink);
     const Vec b = f.at(0, -0.3);
     auto at = [&](double x, double y) { return Vec{b.x + x * f.u, b.y + y * f.u}; };
-    const double drop = open ? 0.2 : 0, lift = open ? 0.04 : 0;
+    const bool open = shape != MouthShape::Closed;
+    const double k = openness(shape), drop = 0.2 * k, lift = 0.04 * k;
     if (open) {
-        const Shape inside = ellipse(at(0, -0.17), 0.27 * f.u, 0.22 * f.u);
+        const double rx = shape == MouthShape::Round ? 0.17 : 0.27;
+        const Shape inside = ellipse(at(0, -0.06 - 0.11 * k), rx * f.u, (0.22 * k + 0.04) * f.u);
         fill(c, inside, palette::mouthInside);
-        clipped(c, inside, [&] { fill(c, ellipse(at(0.02, -0.33), 0.17 * f.u, 0.11 * f.u), palette::tongue); });
+        clipped(c, inside, [&] { fill(c, ellipse(at(0.02, -0.06 - 0.27 * k), 0.17 * f.u, 0.11 * f.u), palette::tongue); });
         outline(c, inside, ink);
     }
     const Shape lower = blob({at(-0.2, -0.06 - drop), at(0.2, -0.06 - drop), at(0.1, -0.27 - drop), at(0, -0.31 - drop),
@@ -208,12 +211,14 @@ ArtPuppet penguinArt(int member) {
                                     [p, f, o = openness[i]](Canvas& c) { eyes(c, p, f, o); }});
     art.parts.push_back(eyePart);
     if (member == 4) {
-        art.parts.push_back({std::nullopt, {{"mouth.png", [f](Canvas& c) { beak(c, f, false); }}}});
+        art.parts.push_back({std::nullopt, {{"mouth.png", [f](Canvas& c) { beak(c, f, MouthShape::Closed); }}}});
         art.parts.push_back({pacifierTop(f), {{"Pacifer.png", [f](Canvas& c) { babyPacifier(c, pacifierTop(f), f); }}}});
     } else {
         art.parts.push_back({std::nullopt,
-                             {{"mouth/1.png", [f](Canvas& c) { beak(c, f, false); }},
-                              {"mouth/2.png", [f](Canvas& c) { beak(c, f, true); }}}});
+                             {{"mouth/1.png", [f](Canvas& c) { beak(c, f, MouthShape::Closed); }},
+                              {"mouth/2.png", [f](Canvas& c) { beak(c, f, MouthShape::Open); }},
+                              {"mouth/3.png", [f](Canvas& c) { beak(c, f, MouthShape::Half); }},
+                              {"mouth/4.png", [f](Canvas& c) { beak(c, f, MouthShape::Round); }}}});
     }
 
     // The finger picture: the penguin's head, face and cue on a sleeve of its coat and front.
@@ -237,7 +242,7 @@ ArtPuppet penguinArt(int member) {
         cheeks(c, f2);
         frontCues(c, p.member, f2);
         eyes(c, p, f2, 1);
-        beak(c, f2, false);
+        beak(c, f2, MouthShape::Closed);
         if (p.member == 4) babyPacifier(c, pacifierTop(f2), f2);
     };
     return art;

@@ -23,9 +23,9 @@ constexpr double kBar = 2 * kBeat;             // two beats
 constexpr double kFirstBar = 0.5;              // the pickup before it
 constexpr double kVerses[5] = {::song::verseStart(0), ::song::verseStart(1), ::song::verseStart(2),
                                ::song::verseStart(3), ::song::verseStart(4)};  // daddy ... baby
-constexpr double kAnswerAfter = 5;             // "Here I am" after its verse starts
+constexpr double kAnswerAfter = ::song::kAnswerAfter;  // "Here I am" after its verse starts
 constexpr double kEnding = ::song::kEndingStart;// the whole family together
-constexpr double kCoda = 59.5;                 // the closing "la la la"
+constexpr double kCoda = kEnding + ::song::kCodaAfter;  // the closing "la la la"
 constexpr double kSeconds = 64;                // the whole song, the last chord rung out
 // How loud the verses are (LUFS): the voice at the level of the game's effects and spoken lines,
 // the band's small share on top.

@@ -153,8 +153,8 @@ void closedMouth(Canvas& c, const Mark& m, bool philtrum, const Pen& pen) {
     }
 }
 
-void openMouth(Canvas& c, const Mark& m, const Pen& pen) {
-    artgen::openMouth(c, {m.c.x, m.c.y - m.ry * 0.02}, m.rx * 1.72, m.ry * 1.78, pen.line(0.95));
+void openMouth(Canvas& c, const Mark& m, const Pen& pen, MouthShape shape) {
+    singingMouth(c, {m.c.x, m.c.y - m.ry * 0.02}, m.rx * 1.72, m.ry * 1.78, shape, pen.line(0.95));
 }
 
 void babyLips(Canvas& c, const Mark& m, const Pen& pen) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draw/color.h"
+#include "draw/face.h"
 #include "draw/paint.h"
 
 namespace artgen::animal_a {
@@ -70,8 +71,8 @@ void eye(Canvas& c, const Mark& m, double closed, Vec look, const EyeLook& style
 // The animal's closed mouth in `m`: a short line down from its top, then a smile curling up to
 // each side (`philtrum` false: just the smile).
 void closedMouth(Canvas& c, const Mark& m, bool philtrum, const Pen& pen);
-// The open mouth filling `m`: a rounded opening with a tongue.
-void openMouth(Canvas& c, const Mark& m, const Pen& pen);
+// The open mouth filling `m`: a rounded opening with a tongue (or, singing, half open or round).
+void openMouth(Canvas& c, const Mark& m, const Pen& pen, MouthShape shape = MouthShape::Open);
 // A baby's small smile across `m`, its ends peeking out beside the pacifier.
 void babyLips(Canvas& c, const Mark& m, const Pen& pen);
 

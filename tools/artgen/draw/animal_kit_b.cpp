@@ -228,10 +228,17 @@ void smileIn(Canvas& c, const Mark& m, double depth, const Pen& pen) {
            kInkColour, pen.ink);
 }
 
-void openMouthIn(Canvas& c, const Mark& m, double scale, double top, const Pen& pen) {
+void openMouthIn(Canvas& c, const Mark& m, double scale, double top, const Pen& pen, MouthShape shape) {
     const double w = m.w() * scale, h = m.h() * scale;
     const Vec at{m.centre().x, m.y0 + top * m.h() - h / 2};
-    openMouth(c, at, w, h, pen.line());
+    singingMouth(c, at, w, h, shape, pen.line());
+}
+
+MouthShape mouthShapeOfFile(const std::string& file) {
+    if (file == "mouth2.png") return MouthShape::Open;
+    if (file == "mouth3.png") return MouthShape::Half;
+    if (file == "mouth4.png") return MouthShape::Round;
+    return MouthShape::Closed;
 }
 
 void rosyCheeks(Canvas& c, Vec a, Vec b, double rx, double ry) {

@@ -17,6 +17,7 @@
 
 #include "characters/Themes.h"
 #include "draw/color.h"
+#include "draw/face.h"
 #include "draw/paint.h"
 #include "framework/registry.h"
 
@@ -117,8 +118,13 @@ void eyes(Canvas& c, const Skeleton& s, const std::string& file, int frames, Vec
 
 // A closed smile filling `m`'s width, dipping `depth` of its height.
 void smileIn(Canvas& c, const Mark& m, double depth, const Pen& pen);
-// An open smiling mouth with a tongue, `scale` of `m`'s size, its top at `top` (fraction of m).
-void openMouthIn(Canvas& c, const Mark& m, double scale, double top, const Pen& pen);
+// An open smiling mouth with a tongue, `scale` of `m`'s size, its top at `top` (fraction of m);
+// singing, it may be half open or round in the same place.
+void openMouthIn(Canvas& c, const Mark& m, double scale, double top, const Pen& pen,
+                 MouthShape shape = MouthShape::Open);
+// The singing shape a mouth picture of the animals' rigs shows ("mouth1.png" closed, "mouth2.png"
+// open, "mouth3.png" half open, "mouth4.png" round).
+MouthShape mouthShapeOfFile(const std::string& file);
 
 void rosyCheeks(Canvas& c, Vec a, Vec b, double rx, double ry);
 

@@ -1,6 +1,7 @@
 // Eyes, cheeks and mouths in the house style.
 #include "draw/face.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -74,6 +75,25 @@ void openMouth(Canvas& c, Vec at, double width, double height, const Ink& ink) {
              palette::tongue);
     });
     outline(c, mouth, ink);
+}
+
+void singingMouth(Canvas& c, Vec at, double width, double height, MouthShape shape, const Ink& ink) {
+    const double top = at.y + height / 2;
+    switch (shape) {
+    case MouthShape::Closed: return;
+    case MouthShape::Open: return openMouth(c, at, width, height, ink);
+    case MouthShape::Half: return openMouth(c, {at.x, top - height * 0.27}, width * 0.92, height * 0.54, ink);
+    case MouthShape::Round: {
+        // An "oo": a tall round opening with the tongue low in it, the lips pursed round it.
+        const double rx = std::max(width * 0.24, height * 0.32), ry = height * 0.44;
+        const Vec o{at.x, top - height * 0.1 - ry};
+        const Shape mouth = ellipse(o, rx, ry);
+        fill(c, mouth, palette::mouthInside);
+        clipped(c, mouth, [&] { fill(c, ellipse({o.x, o.y - ry * 0.78}, rx * 0.8, ry * 0.45), palette::tongue); });
+        outline(c, mouth, ink);
+        return;
+    }
+    }
 }
 
 }  // namespace artgen

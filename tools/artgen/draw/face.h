@@ -1,6 +1,6 @@
 // Faces: the features that carry every character of the game. Big round eyes with a white
 // highlight (open, half-closed and closed frames that read at 40 % scale), rosy cheeks, smiling
-// and open mouths. Sizes are in pixels of the picture being drawn.
+// mouths and the open, half-open and round mouths they sing with. Sizes are in pixels of the picture being drawn.
 #pragma once
 
 #include "draw/color.h"
@@ -30,5 +30,17 @@ void smile(Canvas& c, Vec centre, double width, double depth, const Ink& ink = {
 
 // An open smiling mouth: a rounded D (flat top, round bottom) with a tongue.
 void openMouth(Canvas& c, Vec centre, double width, double height, const Ink& ink = {});
+
+// The shapes a singing mouth takes, in the order the puppets' rigs list their pictures: closed
+// (the smile), half open, open, and round for an "oo".
+enum class MouthShape { Closed, Half, Open, Round };
+constexpr double openness(MouthShape s) {
+    return s == MouthShape::Closed ? 0 : s == MouthShape::Half ? 0.5 : s == MouthShape::Open ? 1 : 0.8;
+}
+
+// A singing mouth in the box of the open mouth, `width` x `height` about `centre`: the open D, a
+// half-open one (as wide, half as deep, its top where the open one's is) or a round "oo" (narrow
+// and tall). Closed draws nothing: each face draws its own smile.
+void singingMouth(Canvas& c, Vec centre, double width, double height, MouthShape shape, const Ink& ink = {});
 
 }  // namespace artgen

@@ -643,12 +643,16 @@ void pacifierPicture(Canvas& c, const Figure& f, const Look& look, const Pen& pe
 }  // namespace
 
 void drawMouth(Canvas& c, const Figure& f, const Look& look, const Pen& pen, bool open) {
+    drawMouth(c, f, look, pen, open ? MouthShape::Open : MouthShape::Closed);
+}
+
+void drawMouth(Canvas& c, const Figure& f, const Look& look, const Pen& pen, MouthShape shape) {
     if (f.baby()) {
         pacifierPicture(c, f, look, pen);
         return;
     }
     const Mark& m = f.mouth;
-    if (open) openMouth(c, m.c() + Vec{0, -2}, m.w() * 0.82, m.h(), pen.line());
+    if (shape != MouthShape::Closed) singingMouth(c, m.c() + Vec{0, -2}, m.w() * 0.82, m.h(), shape, pen.line());
     else smile(c, m.c() + Vec{0, 4}, m.w() * 0.78, m.w() * 0.26, pen.line());
     if (f.member == DADDY) {
         // The moustache: two rounded curls under the nose.

@@ -141,6 +141,8 @@ void drawHead(Canvas& c, const Figure& f, const Look& look, const Pen& pen);
 void drawEyes(Canvas& c, const Figure& f, const Look& look, const Pen& pen, EyeState state, double lid = 0.5);
 // Closed smile or open mouth; the baby's "mouth" is its pacifier.
 void drawMouth(Canvas& c, const Figure& f, const Look& look, const Pen& pen, bool open);
+// The mouth in any of its singing shapes.
+void drawMouth(Canvas& c, const Figure& f, const Look& look, const Pen& pen, MouthShape shape);
 void drawBody(Canvas& c, const Figure& f, const Look& look, const Pen& pen);
 void drawLegs(Canvas& c, const Figure& f, const Look& look, const Pen& pen);
 void drawArm(Canvas& c, const Figure& f, const Look& look, const Pen& pen, Side side, Arm piece);

@@ -76,7 +76,7 @@ constexpr double kSleeveWidth = 92;
 // The lines across the top and the corner buttons they keep clear of.
 constexpr int kLineW = 1800, kLineH = 190;
 constexpr Vec kLineAt = vec(song::kHereLine.position);
-constexpr int kEndLineW = 1560;
+constexpr int kEndLineW = 1600;
 constexpr Vec kEndLineAt = vec(song::kEndLine.position);
 constexpr int kGridTitleW = 1100, kGridTitleH = 190;
 constexpr Vec kGridTitleAt = vec(song::kGridTitle.position);
@@ -106,11 +106,27 @@ Shape puffyCloud(const std::vector<Vec>& cusps, double baseY, double baseLobe = 
 // `size` being the distance between the eyes.
 void sleepyFace(Canvas& c, Vec centre, double size, const Ink& ink, Colour cheek = palette::cheek);
 
+// The lines' letter fills. Every one, its lighter top included, keeps at least 3:1 contrast
+// against the ribbon it is set on, and the members' colours (deep shades of what each member
+// wears on its finger) stay apart from each other and from the words for a child who cannot tell
+// red from green.
+constexpr Colour kVerseRibbonBand = Colour::hex(0xfffaf0);
+constexpr Colour kEndRibbonBand = Colour::hex(0xfff0f5);
+constexpr double kLineLighterTop = 0.12;
+constexpr Colour kLineWords = Colour::hex(0x00554f);  // a deep teal
+constexpr Colour kMemberLettering[5] = {Colour::hex(0x2979e0), Colour::hex(0xdc2677), Colour::hex(0x1c6410),
+                                        Colour::hex(0x4c149c), Colour::hex(0xb06a00)};  // daddy ... baby
+constexpr Colour kHereLettering = Colour::hex(0xc81e6e);
+// The ending's rainbow, letter by letter.
+constexpr Colour kEndLettering[7] = {Colour::hex(0xd12f2a), Colour::hex(0xc45000), Colour::hex(0x9a6400),
+                                     Colour::hex(0x2b7a12), Colour::hex(0x1f6fd6), Colour::hex(0x6a2cc0),
+                                     Colour::hex(0xc81e6e)};
+
 // The ribbon banner the lines are set on: a soft band `w` x `h` about `centre`, bowing gently
 // upward in the middle, with folded tails tucked behind its ends that drop `tailDrop` lower and
 // reach `reach` beyond them.
 struct RibbonLook {
-    Colour band = Colour::hex(0xfffaf0);
+    Colour band = kVerseRibbonBand;
     Colour tail = Colour::hex(0xffc1d2);
     double bow = 10;        // how much higher the band's middle is than its ends
     double reach = 90;      // how far each tail reaches out past the band's end
@@ -121,7 +137,7 @@ struct RibbonLook {
 void ribbon(Canvas& c, Vec centre, double w, double h, const RibbonLook& look);
 
 // The lettering of the lines: the house font, white-rimmed with the ink outline, lighter at the
-// top, in `fill`.
+// top, in `fill` (the song's own lines lighten their tops by only kLineLighterTop).
 TextStyle lineLettering(double size, Colour fill);
 
 }  // namespace artgen::stage
