@@ -57,10 +57,19 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
                                                ? createMixerAudio(config_.assetRoot, onMissingSound)
                                                : createSilentAudio();
     audio_ = createTracingAudio(std::move(backend), trace_);
-    settings_ = std::make_unique<SettingsStore>(config_.dataDir.empty() ? SettingsStore::defaultDataDir()
-                                                                        : config_.dataDir);
-    settings_->setWriteObserver([this](const std::string& key, bool value) {
-        trace_.emit("setting", {{"key", key}, {"value", value}});
+    settings_ = std::make_unique<SettingsStore>(
+        config_.dataDir.empty() ? SettingsStore::defaultDataDir() : config_.dataDir,
+        [this](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            trace_.emit("log", {{"text", line}});
+        });
+    settings_->setWriteObserver([this](const std::string& key, bool value, const std::string& error) {
+        nlohmann::json fields = {{"key", key}, {"value", value}};
+        if (!error.empty()) {
+            fields["ok"] = false;
+            fields["error"] = error;
+        }
+        trace_.emit("setting", std::move(fields));
     });
     urls_ = std::make_unique<TracingUrlOpener>(config_.headless ? createRecordingUrlOpener() : createSystemUrlOpener(),
                                                trace_);
