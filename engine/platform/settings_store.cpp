@@ -26,6 +26,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -88,7 +89,7 @@ long temporaryPid(const std::string& name, const std::string& fileName) {
     const char* end = name.data() + name.size();
     long pid = 0;
     auto [rest, ec] = std::from_chars(begin, end, pid);
-    if (ec != std::errc() || rest == begin || rest == end || *rest != '-' || pid <= 0) return 0;
+    if (ec != std::errc() || rest == begin || rest == end || *rest != '-' || pid <= 0 || pid > INT_MAX) return 0;
     return pid;
 }
 

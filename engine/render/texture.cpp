@@ -219,13 +219,11 @@ bool decodePixel(const std::string& filePath, int row, int column, PicturePixel&
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_byte> line;
     volatile bool ok = false;
-    volatile bool tooLarge = false;
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
         png_read_info(png, info);
         const png_uint_32 pw = png_get_image_width(png, info), ph = png_get_image_height(png, info);
         if (pw > png_uint_32(kMaxPictureSide) || ph > png_uint_32(kMaxPictureSide)) {
-            tooLarge = true;
             noteAssetFailure(filePath, "too large (" + std::to_string(pw) + " x " + std::to_string(ph) +
                                            ", the limit is " + std::to_string(kMaxPictureSide) + " on a side)");
         } else {
@@ -251,7 +249,8 @@ bool decodePixel(const std::string& filePath, int row, int column, PicturePixel&
                 ok = true;
             }
         }
-    } else if (png && info && !tooLarge) {
+    } else if (png && info) {
+        // Here after libpng jumped back from an error.
         noteAssetFailure(filePath, "not decodable (not a PNG, or damaged)");
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
