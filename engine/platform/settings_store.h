@@ -1,8 +1,9 @@
 // SettingsStore: persistent boolean values by key, kept in one file in the user's data folder.
 // Every write replaces the file at once and atomically (temporary file, then rename); a missing or
-// unreadable file reads as no values (defaults). The file is shared: whatever else it holds (keys of
-// other versions, values of other kinds) is kept, a write merges into the file as it is on disk (so
-// two instances on one folder do not undo each other's writes), a link is written through, and
+// unreadable file reads as no values (defaults), and a damaged one is kept aside as
+// "settings.json.bad" before a write replaces it. The file is shared: whatever else it holds (keys
+// of other versions, values of other kinds) is kept, a write merges into the file as it is on disk
+// (so two instances on one folder do not undo each other's writes), a link is written through, and
 // nothing that is not a settings file (a folder in its place) is ever removed.
 #pragma once
 
