@@ -87,7 +87,10 @@ protected:
     }
 
     std::unique_ptr<eng::AudioEngine> mixer() {
-        return eng::createMixerAudio(dir.path, [this](const std::string& p) { ++missing[p]; });
+        return eng::createMixerAudio(dir.path, [this](const std::string& p, const std::string& why) {
+            ++missing[p];
+            reasons[p] = why;
+        });
     }
 
     // Loaded byte length of a test sound at the device's format (for playingByLength).
@@ -100,6 +103,7 @@ protected:
 
     TempDir dir{"audio"};
     std::map<std::string, int> missing;
+    std::map<std::string, std::string> reasons;  // the last reason given for each path
 };
 
 enum class Backend { Silent, Mixer, MixerWithoutDevice };
@@ -187,15 +191,23 @@ TEST_F(AudioTest, MusicPlayedOnceStopsPlayingWhenItEnds) {
 }
 
 TEST_F(AudioTest, MissingOrUndecodableSoundIsReportedOnceThenSilent) {
+    // An MP3 cut down to its tag and a few bytes of noise, and a folder where a sound should be.
+    writeText(dir / "broken.mp3", std::string("ID3\x03\0\0\0\0\0\0", 10) + std::string(200, '\x55'));
+    fs::create_directories(dir / "folder.mp3");
     struct Case {
         const char* path;
         bool asMusic;
+        const char* reason;  // what the report says is wrong: empty for a missing file
     };
     const std::vector<Case> cases = {
-        {"snd/none.mp3", false}, {"garbage.wav", false}, {"snd/none.mp3", true}, {"garbage.wav", true}};
+        {"snd/none.mp3", false, ""},  {"garbage.wav", false, "not decodable"}, {"snd/none.mp3", true, ""},
+        {"garbage.wav", true, "not decodable"}, {"broken.mp3", false, "not decodable"},
+        {"broken.mp3", true, "not decodable"},  {"folder.mp3", false, "not a file"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + (c.asMusic ? " as music" : " as effect"));
         missing.clear();
+        reasons.clear();
         auto audio = mixer();
         for (int i = 0; i < 3; ++i) {
             if (c.asMusic) {
@@ -216,8 +228,10 @@ TEST_F(AudioTest, MissingOrUndecodableSoundIsReportedOnceThenSilent) {
         EXPECT_TRUE(playingByLength().empty());
         EXPECT_FALSE(Mix_PlayingMusic());
         EXPECT_EQ(missing, (std::map<std::string, int>{{c.path, 1}}));
+        EXPECT_EQ(reasons[c.path].rfind(c.reason, 0), 0u) << reasons[c.path];
+        if (!*c.reason) EXPECT_EQ(reasons[c.path], "");
         audio.reset();
-        fs::remove(dir / c.path);
+        fs::remove_all(dir / c.path);
         if (fs::exists(saved)) fs::rename(saved, dir / c.path);
     }
 
@@ -360,7 +374,7 @@ TEST_F(AudioTest, EnginesOpenAndCloseTheDeviceRepeatedly) {
 TEST_F(AudioTest, AssetPackSoundsDecode) {
     const fs::path root = MOBBITY_TEST_ASSETS;
     if (!fs::is_directory(root / "snd")) GTEST_SKIP() << "no asset pack in " << root;
-    auto audio = eng::createMixerAudio(root.string(), [this](const std::string& p) { ++missing[p]; });
+    auto audio = eng::createMixerAudio(root.string(), [this](const std::string& p, const std::string&) { ++missing[p]; });
     ASSERT_TRUE(deviceOpen());
     int sounds = 0;
     for (const auto& e : fs::recursive_directory_iterator(root / "snd")) {

@@ -222,6 +222,15 @@ TEST(ParticleFormat, RefusesMalformedDescriptions) {
         {"palette and red", minimal("<key>startColorPalette</key><string>#ff0000</string>"
                                     "<key>startColorRed</key><real>1</real>")},
         {"hold out of range", minimal("<key>colorHold</key><real>2</real>")},
+        // Values no effect needs, which would only stall the frames that run them.
+        {"rate beyond the limit", minimal("<key>emissionRate</key><real>1e20</real>")},
+        {"life of a nanosecond", plist("<key>duration</key><integer>-1</integer><key>maxParticles</key>"
+                                       "<integer>10000</integer><key>life</key><real>1e-9</real>")},
+        {"emission of a microsecond", plist("<key>duration</key><real>1e-6</real><key>maxParticles</key>"
+                                            "<integer>10</integer><key>life</key><real>1</real>")},
+        {"life of days", minimal("<key>lifeVariance</key><real>86400</real>")},
+        {"speed beyond the limit", minimal("<key>speed</key><real>1e300</real>")},
+        {"gravity beyond the limit", minimal("<key>gravityY</key><integer>-2000000</integer>")},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -259,6 +268,37 @@ TEST_F(ParticleStage, MissingOrMalformedFileGivesAnEmptySystemThatRemovesItselfL
     frames(1);
     EXPECT_EQ(trace.eventsNamed("log").size(), 1u);
     EXPECT_EQ(layer->getChildrenCount(), 0u);
+}
+
+// A description made in code is not checked like a file: however high its rate (also the default
+// rate of a nanosecond's life), a frame emits at most what the cap leaves room for, and what is due
+// beyond it is dropped rather than carried into the next frames.
+TEST(ParticleEmission, AFrameEmitsAtMostWhatTheCapLeaves) {
+    struct Case {
+        const char* what;
+        double duration, rate, life;
+    };
+    const Case cases[] = {
+        {"a rate of 1e20", 1, 1e20, 0.5},
+        {"endless, a nanosecond's life", -1, 0, 1e-9},
+        {"endless, an infinite rate", -1, HUGE_VAL, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleDescription d;
+        d.duration = c.duration;
+        d.maxParticles = 50;
+        d.life = {c.life, 0};
+        d.emissionRate = c.rate > 0 ? c.rate : d.maxParticles / c.life;
+        auto p = ParticleSystem::createWithDescription(std::make_shared<const ParticleDescription>(d));
+        p->update(kFrame);
+        EXPECT_LE(p->getParticleCount(), 50u);
+        if (c.life > kFrame) {
+            EXPECT_EQ(p->getParticleCount(), 50u);
+            p->update(kFrame);
+            EXPECT_EQ(p->getParticleCount(), 50u) << "none more while the cap is full";
+        }
+    }
 }
 
 // Lifecycle ---------------------------------------------------------------------------------------------

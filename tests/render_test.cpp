@@ -1,7 +1,8 @@
-// Pictures and drawing: sizes read from PNG headers, decoding, the texture cache (each path read once,
-// missing and broken files reported once, paths with spaces), and real frames drawn offscreen on the
-// GL renderer and read back from their screenshots: rotation, tint, flip, source rectangles, nested
-// clips, fades, premultiplied blending, and the stretch of design space onto any output size.
+// Pictures and drawing: sizes read from PNG, BMP and JPEG headers, the size limit, decoding, what a
+// failure says is wrong, the texture cache (each path read once, missing, broken and oversized files
+// reported once, paths with spaces), and real frames drawn offscreen on the GL renderer and read
+// back from their screenshots: rotation, tint, flip, source rectangles, nested clips, fades,
+// premultiplied blending, and the stretch of design space onto any output size.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -66,7 +67,7 @@ void writeBrokenPng(const TempDir& tmp, const std::string& file, int w, int h) {
 
 // Picture files ---------------------------------------------------------------------------------------
 
-TEST(PictureFiles, SizeComesFromThePngHeaderOrFromDecodingOtherFormats) {
+TEST(PictureFiles, SizeComesFromTheHeader) {
     TempDir tmp{"render"};
     writePicture(tmp / "ok.png", 37, 21, std::vector<Rgba>(37 * 21, Rgba{9, 9, 9, 255}));
     writeBrokenPng(tmp, tmp / "header only.png", 640, 480);
@@ -113,6 +114,82 @@ TEST(PictureFiles, DecodingGivesStraightRgbaRowsTopToBottom) {
         EXPECT_EQ(img.rgba[i * 4 + 1], px[i].g);
         EXPECT_EQ(img.rgba[i * 4 + 2], px[i].b);
         EXPECT_EQ(img.rgba[i * 4 + 3], px[i].a);
+    }
+}
+
+// The header of a picture claiming w x h and nothing after it: a PNG (signature and IHDR chunk), a
+// BMP (file header and the info header's start) or a JPEG (start of image and a baseline frame).
+std::string pictureHeader(const std::string& format, uint32_t w, uint32_t h) {
+    auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    if (format == "png") return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(w) + be32(h) +
+                                std::string("\x08\x06\0\0\0", 5) + be32(0);
+    if (format == "bmp") return "BM" + le32(0) + le32(0) + le32(54) + le32(40) + le32(w) + le32(h) + std::string(28, '\0');
+    // JPEG: an application segment first, then the frame: precision 8, height, width.
+    return std::string("\xff\xd8\xff\xe0\0\x06JFXX\xff\xc0\0\x11\x08", 15) + char(h >> 8) + char(h) + char(w >> 8) +
+           char(w) + std::string("\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 10);
+}
+
+TEST(PictureFiles, PicturesLargerThanTheLimitAreRefusedFromTheirHeaders) {
+    TempDir tmp{"render"};
+    struct Case {
+        const char* format;
+        uint32_t w, h;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"png", 60000, 60000, false}, {"png", 8192, 8192, true}, {"png", 8193, 16, false}, {"png", 16, 8193, false},
+        {"bmp", 60000, 60000, false}, {"bmp", 8192, 100, true},  {"jpg", 60000, 60000, false},
+        {"jpg", 640, 480, true},
+    };
+    for (const Case& c : cases) {
+        const std::string file = tmp / (std::string(c.format) + std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(file);
+        writeBytes(file, pictureHeader(c.format, c.w, c.h));
+        int w = 0, h = 0;
+        ASSERT_EQ(eng::readPictureSize(file, w, h), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(w, int(c.w));
+            EXPECT_EQ(h, int(c.h));
+            continue;
+        }
+        EXPECT_EQ(eng::assetFailure(file), "too large (" + std::to_string(c.w) + " x " + std::to_string(c.h) +
+                                               ", the limit is 8192 on a side)");
+        EXPECT_FALSE(eng::decodePicture(file).valid());
+        eng::PicturePixel px;
+        EXPECT_FALSE(eng::decodePixel(file, 0, 0, px));
+    }
+}
+
+TEST(PictureFiles, AFailureSaysWhatIsWrongWithTheFile) {
+    TempDir tmp{"render"};
+    writeBytes(tmp / "notes.png", "just some words, long enough to fill a header");
+    writeBrokenPng(tmp, tmp / "broken.png", 64, 32);
+    writeBytes(tmp / "font.ttf", "not a font either, only words");
+    fs::create_directories(tmp / "folder.png");
+
+    int w = 0, h = 0;
+    EXPECT_FALSE(eng::readPictureSize(tmp / "notes.png", w, h));
+    EXPECT_FALSE(eng::readPictureSize(tmp / "folder.png", w, h));
+    EXPECT_FALSE(eng::decodePicture(tmp / "broken.png").valid());
+    EXPECT_EQ(eng::Font::open(tmp / "font.ttf", 20), nullptr);
+    EXPECT_EQ(eng::Font::open(tmp / "none.ttf", 20), nullptr);
+    const struct {
+        const char* file;
+        const char* reason;  // how it starts; empty: missing
+    } cases[] = {
+        {"none.png", ""},
+        {"none.ttf", ""},
+        {"notes.png", "not a picture"},
+        {"folder.png", "not a file"},
+        {"broken.png", "not decodable"},
+        {"font.ttf", "not a font"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string why = eng::assetFailure(tmp / c.file);
+        EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why;
+        if (!*c.reason) EXPECT_EQ(why, "");
     }
 }
 
@@ -165,6 +242,16 @@ TEST_F(TextureCacheTest, PixelsAreDecodedOnceAndKept) {
     EXPECT_EQ(&cache.pixels("img/p.png"), &img);
     EXPECT_TRUE(cache.get("img/p.png")->valid);
     EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(TextureCacheTest, PictureLargerThanTheLimitIsReportedOnceAndDrawnAsMissing) {
+    writeBytes(tmp / "img/huge.png", pictureHeader("png", 60000, 60000) + std::string(64, '\x7f'));
+    eng::TexturePtr t = cache.get("img/huge.png");
+    EXPECT_FALSE(t->valid);
+    EXPECT_EQ(t->width, eng::Texture::kMissingSize);
+    EXPECT_EQ(t->height, eng::Texture::kMissingSize);
+    EXPECT_FALSE(cache.pixels("img/huge.png").valid());
+    EXPECT_EQ(reported, std::vector<std::string>{"img/huge.png"});
 }
 
 TEST_F(TextureCacheTest, FileThatFailsToDecodeIsReportedOnceAndKeepsItsSize) {

@@ -1,7 +1,10 @@
-// Settings store: defaults, persistence across store instances, damaged files, atomic replacement
-// (nothing left behind), folder creation and failed writes.
+// Settings store: defaults, persistence across store instances, damaged files kept aside, atomic
+// replacement (nothing left behind), keys of others kept, two stores on one folder, links written
+// through, what is not ours left alone, folder creation and failed writes.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -49,7 +52,10 @@ TEST(SettingsStore, ValuesSurviveIntoTheNextStoreAndNothingIsLeftBehind) {
     std::vector<std::pair<std::string, bool>> observed;
     {
         eng::SettingsStore store(tmp.path);
-        store.setWriteObserver([&](const std::string& k, bool v) { observed.emplace_back(k, v); });
+        store.setWriteObserver([&](const std::string& k, bool v, const std::string& error) {
+            EXPECT_EQ(error, "");
+            observed.emplace_back(k, v);
+        });
         EXPECT_TRUE(store.setBool("sound", false));
         EXPECT_TRUE(store.setBool("key with = and \"quotes\"\n", true));
         EXPECT_TRUE(store.setBool("sound", true));
@@ -66,61 +72,148 @@ TEST(SettingsStore, ValuesSurviveIntoTheNextStoreAndNothingIsLeftBehind) {
     EXPECT_TRUE(again.getBool("unknown", true));
 }
 
-TEST(SettingsStore, KeysTheGameDoesNotKnowAreKept) {
+TEST(SettingsStore, KeysTheGameDoesNotKnowAreKeptWhateverTheirValues) {
     TempDir tmp{"settings"};
-    std::ofstream(tmp / "settings.json") << R"({"sound": true, "future": false, "count": 3})";
+    const auto others = nlohmann::json::parse(R"({"future": false, "count": 3, "name": "Ana", "list": [1, {"a": null}],
+                                                  "nested": {"x": true}, "sound": true})");
+    std::ofstream(tmp / "settings.json") << others.dump();
     {
         eng::SettingsStore store(tmp.path);
+        EXPECT_FALSE(store.getBool("count", false)) << "a number is no boolean";
         EXPECT_TRUE(store.setBool("sound", false));
+        EXPECT_TRUE(store.setBool("count", true));  // the game's own key takes its boolean
     }
-    const auto j = nlohmann::json::parse(readFile(tmp / "settings.json"));
-    EXPECT_EQ(j, (nlohmann::json{{"sound", false}, {"future", false}}));
+    nlohmann::json want = others;
+    want["sound"] = false;
+    want["count"] = true;
+    EXPECT_EQ(nlohmann::json::parse(readFile(tmp / "settings.json")), want);
 }
 
-TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsReplacedByTheNextWrite) {
+TEST(SettingsStore, TwoStoresOnOneFolderKeepEachOthersWrites) {
+    TempDir tmp{"settings"};
+    eng::SettingsStore first(tmp.path), second(tmp.path);
+    EXPECT_TRUE(first.setBool("sound", false));
+    EXPECT_TRUE(second.setBool("music", false));
+    EXPECT_TRUE(first.setBool("voice", false));
+    eng::SettingsStore third(tmp.path);
+    for (const char* key : {"sound", "music", "voice"}) EXPECT_FALSE(third.getBool(key, true)) << key;
+    EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"settings.json"});
+}
+
+// Beside the file: temporaries of this store's own naming ("settings.json.tmp-<pid>-..."), of
+// processes gone and running, and names that are not ours at all.
+TEST(SettingsStore, OnlyTemporariesOfProcessesThatAreGoneAreCleanedUp) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string gone = "settings.json.tmp-" + std::to_string(child) + "-0badf00d-0";
+    const std::string running = "settings.json.tmp-" + std::to_string(getppid()) + "-0badf00d-0";
+
+    TempDir tmp{"settings"};
+    std::ofstream(tmp / "settings.json") << R"({"sound": false})";
+    for (const std::string& name : {gone, running, std::string("settings.json.Ab3xQz"),
+                                    std::string("settings.json.backup"), std::string("notes.txt")})
+        std::ofstream(tmp / name) << R"({"sound": tr)";
+    eng::SettingsStore store(tmp.path);
+    EXPECT_FALSE(store.getBool("sound", true));
+    EXPECT_TRUE(store.setBool("sound", true));
+    EXPECT_EQ(listDir(tmp.path), (std::vector<std::string>{"notes.txt", "settings.json", "settings.json.Ab3xQz",
+                                                           "settings.json.backup", running}));
+}
+
+TEST(SettingsStore, ALinkIsWrittenThroughAndStaysALink) {
+    struct Case {
+        const char* name;
+        bool targetExists;
+        bool relative;
+    };
+    for (const Case c : {Case{"absolute link", true, false}, Case{"relative link", true, true},
+                         Case{"link to a file not made yet", false, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp{"settings"};
+        const std::string real = tmp / "elsewhere/real.json";
+        fs::create_directories(tmp / "elsewhere");
+        fs::create_directories(tmp / "data");
+        if (c.targetExists) std::ofstream(real) << R"({"sound": true, "theirs": 7})";
+        fs::create_symlink(c.relative ? fs::path("../elsewhere/real.json") : fs::path(real), tmp / "data/settings.json");
+        {
+            eng::SettingsStore store(tmp / "data");
+            EXPECT_EQ(store.getBool("sound", false), c.targetExists);
+            EXPECT_TRUE(store.setBool("sound", false));
+        }
+        EXPECT_TRUE(fs::is_symlink(tmp / "data/settings.json"));
+        nlohmann::json want = {{"sound", false}};
+        if (c.targetExists) want["theirs"] = 7;
+        EXPECT_EQ(nlohmann::json::parse(readFile(real)), want);
+        EXPECT_EQ(listDir(tmp / "elsewhere"), std::vector<std::string>{"real.json"});
+        EXPECT_EQ(listDir(tmp / "data"), std::vector<std::string>{"settings.json"});
+        EXPECT_FALSE(eng::SettingsStore(tmp / "data").getBool("sound", true));
+    }
+}
+
+TEST(SettingsStore, AFolderInTheFilesPlaceIsLeftAloneAndTheValueLivesInMemory) {
+    TempDir tmp{"settings"};
+    fs::create_directories(tmp / "settings.json/inner");
+    std::ofstream(tmp / "settings.json/inner/x") << "x";
+    std::vector<std::string> logged, errors;
+    eng::SettingsStore store(tmp.path, [&](const std::string& line) { logged.push_back(line); });
+    store.setWriteObserver([&](const std::string&, bool, const std::string& error) { errors.push_back(error); });
+    EXPECT_TRUE(store.getBool("sound", true));
+    EXPECT_FALSE(store.setBool("sound", false));
+    EXPECT_FALSE(store.setBool("sound", false));
+    EXPECT_FALSE(store.getBool("sound", true));
+    EXPECT_EQ(readFile(tmp / "settings.json/inner/x"), "x");
+    EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"settings.json"});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("folder"), std::string::npos) << errors[0];
+    // Read and write problems are logged once each, with the path.
+    ASSERT_EQ(logged.size(), 2u);
+    for (const auto& line : logged) EXPECT_NE(line.find(tmp / "settings.json"), std::string::npos) << line;
+}
+
+TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsKeptAsideBeforeTheNextWriteReplacesIt) {
     const std::string valid = "{\n  \"sound\": false,\n  \"other\": false\n}\n";
     struct Case {
         const char* name;
-        std::function<void(const std::string& file)> damage;
+        std::string content;
+        bool damaged;  // kept aside as settings.json.bad
     };
     const std::vector<Case> cases = {
-        {"garbage", [](const std::string& f) { std::ofstream(f, std::ios::binary) << "\x01\xff garbage \0 sound=false"; }},
-        {"truncated", [&](const std::string& f) { std::ofstream(f) << valid.substr(0, valid.size() / 2); }},
-        {"empty", [](const std::string& f) { std::ofstream{f}; }},
-        {"not an object", [](const std::string& f) { std::ofstream(f) << "[false, false]"; }},
-        {"wrong value types", [](const std::string& f) { std::ofstream(f) << R"({"sound": "false", "other": 0})"; }},
-        {"a folder in its place", [](const std::string& f) {
-             fs::create_directories(f + "/inner");
-             std::ofstream(f + "/inner/x") << "x";
-         }},
+        {"garbage", std::string("\x01\xff garbage \0 sound=false", 24), true},
+        {"truncated", valid.substr(0, valid.size() / 2), true},
+        {"empty", "", true},
+        {"not an object", "[false, false]", true},
+        {"wrong value types", R"({"sound": "false", "other": 0})", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir tmp{"settings"};
         const std::string file = tmp / "settings.json";
-        c.damage(file);
+        std::ofstream(file, std::ios::binary) << c.content;
+        // An older copy aside gives way to the newer one.
+        if (c.damaged) std::ofstream(file + ".bad") << "older";
+        std::vector<std::string> logged;
         {
-            eng::SettingsStore store(tmp.path);
+            eng::SettingsStore store(tmp.path, [&](const std::string& line) { logged.push_back(line); });
             EXPECT_TRUE(store.getBool("sound", true));
             EXPECT_TRUE(store.getBool("other", true));
             EXPECT_TRUE(store.setBool("sound", false));
+            EXPECT_TRUE(store.setBool("other", true));
         }
         EXPECT_TRUE(fs::is_regular_file(file));
-        EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"settings.json"});
+        if (c.damaged) {
+            EXPECT_EQ(listDir(tmp.path), (std::vector<std::string>{"settings.json", "settings.json.bad"}));
+            EXPECT_EQ(readFile(file + ".bad"), c.content);
+            EXPECT_EQ(logged.size(), 2u) << "damaged when read, kept aside when written";
+        } else {
+            EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"settings.json"});
+            EXPECT_TRUE(logged.empty());
+        }
         eng::SettingsStore again(tmp.path);
         EXPECT_FALSE(again.getBool("sound", true));
-        EXPECT_TRUE(again.getBool("other", true));
+        EXPECT_TRUE(again.getBool("other", false));
     }
-}
-
-TEST(SettingsStore, TemporariesOfAnInterruptedWriteAreCleanedUp) {
-    TempDir tmp{"settings"};
-    std::ofstream(tmp / "settings.json") << R"({"sound": false})";
-    std::ofstream(tmp / "settings.json.Ab3xQz") << R"({"sound": tr)";
-    std::ofstream(tmp / "notes.txt") << "not ours";
-    eng::SettingsStore store(tmp.path);
-    EXPECT_FALSE(store.getBool("sound", true));
-    EXPECT_EQ(listDir(tmp.path), (std::vector<std::string>{"notes.txt", "settings.json"}));
 }
 
 TEST(SettingsStore, FailedWriteKeepsTheValueInMemory) {
@@ -131,11 +224,21 @@ TEST(SettingsStore, FailedWriteKeepsTheValueInMemory) {
     fs::remove_all(dir);
     std::ofstream(dir) << "in the way";
     int calls = 0;
-    store.setWriteObserver([&](const std::string&, bool) { ++calls; });
+    std::string error;
+    store.setWriteObserver([&](const std::string&, bool, const std::string& e) {
+        ++calls;
+        error = e;
+    });
     EXPECT_FALSE(store.setBool("sound", false));
     EXPECT_FALSE(store.getBool("sound", true));
     EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(error.empty());
     EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"data"});
+    // The folder back, the next write takes the value kept in memory along.
+    fs::remove(dir);
+    fs::create_directories(dir);
+    EXPECT_TRUE(store.setBool("music", false));
+    EXPECT_FALSE(eng::SettingsStore(dir).getBool("sound", true));
 }
 
 TEST(SettingsStore, DefaultFolderIsTheUsersDataFolder) {

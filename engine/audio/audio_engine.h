@@ -1,6 +1,7 @@
 // AudioEngine: background music (one stream, once or looping) and short effects, by asset path.
 // Backends: SDL_mixer (a real device, or SDL's dummy driver headless) and a silent one; a tracing
-// decorator records every call. A missing or undecodable sound is silent and logged once.
+// decorator records every call. A missing or undecodable sound is silent and reported once, with
+// what is wrong with it.
 #pragma once
 
 #include <functional>
@@ -30,10 +31,14 @@ public:
     virtual void stopAllEffects() = 0;
 };
 
-using MissingSoundHandler = std::function<void(const std::string& path)>;
+// Called once per sound that cannot be played: its path, and an empty reason when there is no file
+// at all (missing), otherwise what is wrong with the file ("not decodable (...)", "unreadable (...)",
+// "not a file (a folder)", "not playable (...)").
+using MissingSoundHandler = std::function<void(const std::string& path, const std::string& reason)>;
 
 // SDL_mixer backend. assetRoot is prefixed to every path. Falls back to silence (and says so on
-// stderr once) when no audio device can be opened.
+// stderr once) when no audio device can be opened; without a device a sound counts as playable when
+// its file opens.
 std::unique_ptr<AudioEngine> createMixerAudio(const std::string& assetRoot, MissingSoundHandler onMissing);
 // Plays nothing, remembers the music state.
 std::unique_ptr<AudioEngine> createSilentAudio();

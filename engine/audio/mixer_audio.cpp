@@ -5,12 +5,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -32,6 +35,21 @@ std::atomic<bool> g_anyChannelDone{false};
 void SDLCALL onChannelFinished(int channel) {
     if (channel >= 0 && channel < kChannels) g_channelDone[channel].store(true, std::memory_order_release);
     g_anyChannelDone.store(true, std::memory_order_release);
+}
+
+// Why a sound file that failed to load cannot be used: empty when there is nothing at the path,
+// otherwise what lies there, or the decoder's complaint about a file that is there.
+std::string failureOf(const std::string& file, const std::string& decoderError) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return "";
+        return std::string("unreadable (") + std::strerror(errno) + ")";
+    }
+    if (S_ISDIR(st.st_mode)) return "not a file (a folder)";
+    if (!S_ISREG(st.st_mode)) return "not a file";
+    if (FILE* f = std::fopen(file.c_str(), "rb")) std::fclose(f);
+    else return std::string("unreadable (") + std::strerror(errno) + ")";
+    return "not decodable (" + (decoderError.empty() ? std::string("unknown format") : decoderError) + ")";
 }
 
 int toMixVolume(double v) {
@@ -83,9 +101,10 @@ public:
             musicAudible_ = true;
         } else {
             // Loaded but refuses to play: treat it like an undecodable file from now on.
+            const std::string why = std::string("not playable (") + Mix_GetError() + ")";
             Mix_FreeMusic(m);
             music_.erase(path);
-            reportFailure(path);
+            reportFailure(path, why);
         }
     }
 
@@ -211,19 +230,22 @@ private:
 
     std::string fullPath(const std::string& path) const { return root_ + path; }
 
-    void reportFailure(const std::string& path) {
+    void reportFailure(const std::string& path, const std::string& reason) {
         failed_.insert(path);
-        if (onMissing_) onMissing_(path);
-        else std::fprintf(stderr, "audio: missing or undecodable sound %s\n", path.c_str());
+        if (onMissing_) onMissing_(path, reason);
+        else if (reason.empty()) std::fprintf(stderr, "audio: missing sound %s\n", path.c_str());
+        else std::fprintf(stderr, "audio: sound %s: %s\n", path.c_str(), reason.c_str());
     }
 
     // Without a device nothing decodes, so a sound counts as usable when its file can be opened.
     bool fileUsable(const std::string& path) {
         if (failed_.count(path)) return false;
         if (present_.count(path)) return true;
-        SDL_RWops* rw = SDL_RWFromFile(fullPath(path).c_str(), "rb");
+        const std::string file = fullPath(path);
+        struct stat st {};
+        SDL_RWops* rw = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
         if (!rw) {
-            reportFailure(path);
+            reportFailure(path, failureOf(file, ""));
             return false;
         }
         SDL_RWclose(rw);
@@ -237,7 +259,7 @@ private:
         if (it != music_.end()) return it->second;
         Mix_Music* m = Mix_LoadMUS(fullPath(path).c_str());
         if (!m) {
-            reportFailure(path);
+            reportFailure(path, failureOf(fullPath(path), Mix_GetError()));
             return nullptr;
         }
         music_[path] = m;
@@ -250,7 +272,7 @@ private:
         if (it != sounds_.end()) return it->second.get();
         Mix_Chunk* c = Mix_LoadWAV(fullPath(path).c_str());
         if (!c) {
-            reportFailure(path);
+            reportFailure(path, failureOf(fullPath(path), Mix_GetError()));
             return nullptr;
         }
         auto s = std::make_unique<Sound>();

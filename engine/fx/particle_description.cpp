@@ -26,15 +26,17 @@
 //
 // Units: seconds; points in the system's own coordinate space (y up); degrees; colour channels 0..1.
 // "Variance" keys spread a value: each particle draws value + variance * u with u uniform in [-1, 1).
-// Variances are never negative.
+// Variances are never negative. No number lies beyond ±1000000, and times and rates keep to the
+// ranges below, so a typing slip (1e20 particles a second, a life of a nanosecond) is refused when
+// the file is read instead of stalling the frames that would run it.
 //
-//   duration         required  seconds the system emits; -1 emits until stopped (otherwise > 0)
+//   duration         required  seconds the system emits, 0.01..3600; -1 emits until stopped
 //   maxParticles     required  integer, 1..10000: most particles alive at once; emission beyond it is
 //                              dropped
-//   emissionRate               particles per second (> 0); default maxParticles / duration, i.e. a
-//                              burst emits maxParticles evenly over its duration (maxParticles / life
-//                              for a system without an end)
-//   life             required  seconds a particle lives (> 0), with lifeVariance
+//   emissionRate               particles per second, above 0 and at most 1000000; default
+//                              maxParticles / duration, i.e. a burst emits maxParticles evenly over
+//                              its duration (maxParticles / life for a system without an end)
+//   life             required  seconds a particle lives, 0.01..3600, with lifeVariance
 //   positionVarianceX, positionVarianceY
 //                              birth point: the origin moved by up to ± these, uniform in a box
 //   angle, angleVariance       direction of launch, degrees counter-clockwise from +x (90 = up)
@@ -75,7 +77,6 @@
 // does the colour after its hold.
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -92,6 +93,10 @@ namespace eng {
 namespace {
 
 constexpr int kMaxParticlesLimit = 10000;
+// The sane ranges of the format (see the table above).
+constexpr double kMaxMagnitude = 1e6;
+constexpr double kMinTime = 0.01, kMaxTime = 3600;
+constexpr double kMaxEmissionRate = 1e6;
 
 struct Value {
     enum class Kind { Real, Integer, String, Boolean } kind = Kind::Real;
@@ -219,6 +224,9 @@ public:
         if (it == values_.end()) return true;
         if (it->second.kind != Value::Kind::Real && it->second.kind != Value::Kind::Integer)
             return wrongKind(key, it->second, "a <real> or <integer>");
+        if (std::fabs(it->second.number) > kMaxMagnitude)
+            return fail("key '" + std::string(key) + "' (line " + std::to_string(it->second.line) +
+                        ") lies outside -1000000..1000000");
         out = it->second.number;
         present = true;
         return true;
@@ -364,16 +372,20 @@ std::optional<ParticleDescription> parseParticleDescription(const std::string& x
     if (!hasDuration) return failed("the required key 'duration' is missing");
     if (!hasMax) return failed("the required key 'maxParticles' is missing");
     if (!hasLife) return failed("the required key 'life' is missing");
-    if (!(d.duration > 0 || d.duration == -1)) return failed("'duration' must be > 0, or -1 for no end");
+    if (!((d.duration >= kMinTime && d.duration <= kMaxTime) || d.duration == -1))
+        return failed("'duration' must lie in 0.01..3600 seconds, or be -1 for no end");
     if (maxParticles != std::floor(maxParticles)) return failed("'maxParticles' must be a whole number");
     if (maxParticles < 1 || maxParticles > kMaxParticlesLimit)
         return failed("'maxParticles' must lie in 1.." + std::to_string(kMaxParticlesLimit));
     d.maxParticles = int(maxParticles);
-    if (!(d.life.value > 0)) return failed("'life' must be > 0");
-    if (hasRate && !(d.emissionRate > 0)) return failed("'emissionRate' must be > 0");
+    if (!(d.life.value >= kMinTime && d.life.value <= kMaxTime)) return failed("'life' must lie in 0.01..3600 seconds");
+    if (d.life.variance > kMaxTime) return failed("'lifeVariance' must be at most 3600 seconds");
+    if (hasRate && !(d.emissionRate > 0 && d.emissionRate <= kMaxEmissionRate))
+        return failed("'emissionRate' must lie above 0 and at most 1000000 a second");
     if (d.startSize.value < 0 || (d.hasEndSize && d.endSize.value < 0)) return failed("sizes must not be negative");
     if (d.drag < 0) return failed("'drag' must not be negative");
     if (d.colorHold < 0 || d.colorHold > 1) return failed("'colorHold' must lie in 0..1");
+    // Within the limits above this stays at most 10000 / 0.01 = 1000000 a second.
     if (!hasRate) d.emissionRate = d.maxParticles / (d.isFinite() ? d.duration : d.life.value);
 
     if (values.count("startColorPalette")) {
@@ -398,7 +410,8 @@ std::shared_ptr<const ParticleDescription> loadParticleDescription(const std::st
         CacheEntry entry;
         std::ifstream in(file, std::ios::binary);
         if (!in) {
-            entry.error = "missing file";
+            entry.error = assetFailure(file);
+            if (entry.error.empty()) entry.error = "missing file";
         } else {
             std::ostringstream text;
             text << in.rdbuf();
@@ -409,6 +422,7 @@ std::shared_ptr<const ParticleDescription> loadParticleDescription(const std::st
                     logLine("particle description " + path + ": unknown key '" + k + "' ignored");
             } else {
                 entry.error = "malformed: " + why;
+                noteAssetFailure(file, entry.error);
             }
         }
         it = cache.emplace(file, std::move(entry)).first;
@@ -416,9 +430,8 @@ std::shared_ptr<const ParticleDescription> loadParticleDescription(const std::st
     const CacheEntry& entry = it->second;
     if (!entry.description) {
         // Reported as a missing asset through the texture cache, which reports each path once (and
-        // makes a strict run fail); the reason goes to stderr the first time the file is read.
+        // makes a strict run fail); its handler finds the reason noted above with assetFailure.
         if (textures) {
-            if (fresh) std::fprintf(stderr, "particle description %s: %s\n", path.c_str(), entry.error.c_str());
             textures->reportBroken(path);
         } else if (fresh) {
             logLine("particle description " + path + ": " + entry.error);

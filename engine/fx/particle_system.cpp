@@ -179,7 +179,7 @@ void ParticleSystem::emitOne() {
 }
 
 void ParticleSystem::update(double dt) {
-    if (dt < 0) dt = 0;
+    if (!(dt > 0) || !std::isfinite(dt)) dt = 0;  // also NaN
     // Age and move the living particles; the dead leave in order, so the draw order stays stable.
     if (description_ && !particles_.empty()) {
         const ParticleDescription& d = *description_;
@@ -205,10 +205,16 @@ void ParticleSystem::update(double dt) {
         const ParticleDescription& d = *description_;
         const double window = d.isFinite() ? std::clamp(d.duration - elapsed_, 0.0, dt) : dt;
         emitBudget_ += d.emissionRate * window;
-        while (emitBudget_ >= 1 - kTimeEpsilon) {
+        // At most what the cap leaves room for, in at most maxParticles tries (a particle whose
+        // varied life comes out as none is not kept); the whole particles due beyond that are
+        // dropped at once, so the work of a frame never grows with the rate.
+        const size_t cap = size_t(d.maxParticles);
+        for (size_t tries = 0; emitBudget_ >= 1 - kTimeEpsilon && particles_.size() < cap && tries < cap; ++tries) {
             emitBudget_ -= 1;
-            if (particles_.size() < size_t(d.maxParticles)) emitOne();
+            emitOne();
         }
+        if (emitBudget_ >= 1 - kTimeEpsilon)
+            emitBudget_ = std::max(0.0, emitBudget_ - std::floor(emitBudget_ + kTimeEpsilon));
         elapsed_ += dt;
         if (d.isFinite() && elapsed_ >= d.duration - kTimeEpsilon) stopSystem();
     }

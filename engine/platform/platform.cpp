@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "engine/core/services.h"
@@ -25,6 +26,18 @@ private:
     Trace& trace_;
 };
 
+// What kind of asset a path of the texture cache names, for its report: the cache holds pictures,
+// fonts and (for their reports only) particle descriptions.
+const char* assetKind(const std::string& path) {
+    auto endsWith = [&](const char* suffix) {
+        const size_t n = std::strlen(suffix);
+        return path.size() >= n && path.compare(path.size() - n, n, suffix) == 0;
+    };
+    if (endsWith(".ttf") || endsWith(".otf") || endsWith(".ttc")) return "font";
+    if (endsWith(".plist")) return "particle description";
+    return "picture";
+}
+
 bool isDir(const std::string& p) {
     struct stat st {};
     return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -46,21 +59,28 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
     textures_ = std::make_unique<TextureCache>(config_.assetRoot);
     textures_->setMissingHandler([this](const std::string& path) {
         missingPictures_.push_back(path);
-        std::fprintf(stderr, "missing picture: %s\n", path.c_str());
-        trace_.emit("missing", {{"path", path}});
+        reportAsset(assetKind(path), path, assetFailure(textures_->resolve(path)));
     });
-    auto onMissingSound = [this](const std::string& path) {
-        std::fprintf(stderr, "missing sound: %s\n", path.c_str());
-        trace_.emit("missing", {{"path", path}});
+    auto onMissingSound = [this](const std::string& path, const std::string& reason) {
+        reportAsset("sound", path, reason);
     };
     std::unique_ptr<AudioEngine> backend = config_.audio == PlatformConfig::Audio::Device
                                                ? createMixerAudio(config_.assetRoot, onMissingSound)
                                                : createSilentAudio();
     audio_ = createTracingAudio(std::move(backend), trace_);
-    settings_ = std::make_unique<SettingsStore>(config_.dataDir.empty() ? SettingsStore::defaultDataDir()
-                                                                        : config_.dataDir);
-    settings_->setWriteObserver([this](const std::string& key, bool value) {
-        trace_.emit("setting", {{"key", key}, {"value", value}});
+    settings_ = std::make_unique<SettingsStore>(
+        config_.dataDir.empty() ? SettingsStore::defaultDataDir() : config_.dataDir,
+        [this](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            trace_.emit("log", {{"text", line}});
+        });
+    settings_->setWriteObserver([this](const std::string& key, bool value, const std::string& error) {
+        nlohmann::json fields = {{"key", key}, {"value", value}};
+        if (!error.empty()) {
+            fields["ok"] = false;
+            fields["error"] = error;
+        }
+        trace_.emit("setting", std::move(fields));
     });
     urls_ = std::make_unique<TracingUrlOpener>(config_.headless ? createRecordingUrlOpener() : createSystemUrlOpener(),
                                                trace_);
@@ -73,6 +93,18 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
     });
 
     activate();
+}
+
+// A missing asset keeps its plain event ({"ev":"missing","path":...}); one that is there but cannot
+// be used says why in a "reason" field, so whatever counts missing assets counts broken ones too.
+void Platform::reportAsset(const char* kind, const std::string& path, const std::string& reason) {
+    if (reason.empty()) {
+        std::fprintf(stderr, "missing %s: %s\n", kind, path.c_str());
+        trace_.emit("missing", {{"path", path}});
+    } else {
+        std::fprintf(stderr, "unusable %s: %s: %s\n", kind, path.c_str(), reason.c_str());
+        trace_.emit("missing", {{"path", path}, {"reason", reason}});
+    }
 }
 
 void Platform::activate() {

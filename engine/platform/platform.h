@@ -45,7 +45,7 @@ public:
     const PlatformConfig& config() const { return config_; }
     // The platform clock in seconds that seeded randomness reads (services().secondsClock).
     void setSecondsClock(std::function<std::time_t()> clock);
-    // Pictures that were asked for and missing or broken, in order.
+    // Pictures (and fonts) that were asked for and missing or broken, in order.
     const std::vector<std::string>& missingPictures() const { return missingPictures_; }
 
     // Finds the asset pack: next to the executable ("assets"), or in the install folder
@@ -53,6 +53,9 @@ public:
     static std::string findAssetRoot();
 
 private:
+    // Logs an asset that cannot be used (reason empty: missing) and traces it as "missing".
+    void reportAsset(const char* kind, const std::string& path, const std::string& reason);
+
     PlatformConfig config_;
     Trace trace_;
     std::unique_ptr<TextureCache> textures_;

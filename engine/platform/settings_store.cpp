@@ -1,23 +1,41 @@
-// The settings file is a JSON object of booleans ("settings.json" in the data folder). It is read
-// once, when the store is made, and rewritten whole on every change through a temporary file in the
+// The settings file is a JSON object ("settings.json" in the data folder); the game reads and writes
+// its booleans, and keeps every other key and value as it found them. It is read once, when the
+// store is made, and rewritten whole on every change: under a lock on its folder the file is read
+// again, the change is merged into it, and the result goes to a temporary file of this process in the
 // same folder that is synced and then renamed over the old one, so a crash or power loss leaves
 // either the old file or the new one, never half of one.
+//
+// When "settings.json" is a symbolic link, the file it leads to is the one replaced (in its own
+// folder, so the rename stays atomic) and the link stays. Anything in the file's place that is not a
+// file (a folder, a device) is left alone: the write fails, is logged, and the value lives on in
+// memory. A file that is not a JSON object reads as defaults and is kept aside as "settings.json.bad"
+// (one copy, the latest) before the first write replaces it.
+//
+// Temporaries are named "<file>.tmp-<pid>-<token>-<n>": a process removes its own when a write fails,
+// and at start the ones left by processes that are gone (a crash in the middle of a write). Those of
+// a running process, and every other name, are never touched.
 #include "engine/platform/settings_store.h"
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
-#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/services.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -25,7 +43,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFileName = "settings.json";
-constexpr const char* kTempSuffix = ".XXXXXX";  // mkstemp's pattern
+constexpr const char* kTempMark = ".tmp-";
+constexpr const char* kBadSuffix = ".bad";
+constexpr int kMaxLinks = 40;  // as the kernel's own limit when it follows links
+
+std::string errorText(int err) { return std::strerror(err); }
 
 bool writeAll(int fd, const std::string& text) {
     const char* p = text.data();
@@ -42,17 +64,148 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Temporaries a write interrupted by a crash left behind: "settings.json." plus mkstemp's six
-// characters.
-bool isStaleTemporary(const fs::path& p) {
-    const std::string name = p.filename().string();
-    const std::string prefix = std::string(kFileName) + ".";
-    return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
+// This process's part of its temporaries' names: "<pid>-<token>", the token drawn once, so that two
+// processes with one pid (in two containers sharing the folder) still differ.
+const std::string& processTag() {
+    static const std::string tag = [] {
+        std::random_device rd;
+        char token[16];
+        std::snprintf(token, sizeof token, "%08x", unsigned(rd()));
+        return std::to_string(::getpid()) + "-" + token;
+    }();
+    return tag;
+}
+
+std::string nextTemporary(const fs::path& target) {
+    static std::atomic<unsigned long> serial{0};
+    return target.string() + kTempMark + processTag() + "-" + std::to_string(serial++);
+}
+
+// The pid in a temporary's name ("<file>.tmp-<pid>-..."), 0 when the name is not one of ours.
+long temporaryPid(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + kTempMark;
+    if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const char* begin = name.data() + prefix.size();
+    const char* end = name.data() + name.size();
+    long pid = 0;
+    auto [rest, ec] = std::from_chars(begin, end, pid);
+    if (ec != std::errc() || rest == begin || rest == end || *rest != '-' || pid <= 0 || pid > INT_MAX) return 0;
+    return pid;
+}
+
+bool processAlive(long pid) {
+    if (pid == long(::getpid())) return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;  // EPERM: alive, someone else's
+}
+
+// Removes the temporaries of `fileName` in `dir` whose process is gone.
+void removeStaleTemporaries(const fs::path& dir, const std::string& fileName) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const long pid = temporaryPid(it->path().filename().string(), fileName);
+        std::error_code fileEc;
+        if (pid > 0 && !processAlive(pid) && it->is_regular_file(fileEc)) fs::remove(it->path(), fileEc);
+    }
+}
+
+// The file a path leads to: itself, or the end of its chain of links (which need not exist yet).
+// Empty with `why` when the chain cannot be followed.
+fs::path followLinks(const fs::path& path, std::string& why) {
+    fs::path p = path;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (!fs::is_symlink(st)) return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) {
+            why = "cannot follow the link " + p.string() + ": " + ec.message();
+            return {};
+        }
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    why = "too many links from " + path.string();
+    return {};
+}
+
+// What lies at a path that is not a file, in a few words.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a file";
+}
+
+// A lock on a folder, held by this object: the writers of one settings file take turns. Best effort:
+// where the file system has no locks, writers just do not wait for each other.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& dir) : fd_(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);  // also releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+enum class Read { Object, Damaged, Unreadable };
+
+// Reads a settings file that exists; `why` says what is wrong with a damaged one.
+Read readObject(const fs::path& file, nlohmann::json& out, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = errorText(errno);
+        return Read::Unreadable;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        why = "read error";
+        return Read::Unreadable;
+    }
+    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) {
+        why = text.str().empty() ? "empty" : "not JSON";
+        return Read::Damaged;
+    }
+    if (!j.is_object()) {
+        why = "not a JSON object";
+        return Read::Damaged;
+    }
+    out = std::move(j);
+    return Read::Object;
+}
+
+// Keeps a damaged file aside as "<file>.bad" (replacing an older one) without moving the file itself:
+// a second name for it, or a copy where the file system has no second names.
+bool keepAside(const fs::path& file, std::string& why) {
+    const std::string bad = file.string() + kBadSuffix;
+    const std::string tmp = nextTemporary(file);
+    std::error_code ec;
+    if (::link(file.c_str(), tmp.c_str()) != 0 && !fs::copy_file(file, tmp, ec)) {
+        why = ec ? ec.message() : errorText(errno);
+        fs::remove(tmp, ec);
+        return false;
+    }
+    if (::rename(tmp.c_str(), bad.c_str()) != 0) {
+        why = errorText(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string dataDir) : dir_(std::move(dataDir)) {
+SettingsStore::SettingsStore(std::string dataDir, Logger log) : dir_(std::move(dataDir)), log_(std::move(log)) {
     // No folder at all (SDL found no user folder): the current one.
     if (dir_.empty()) dir_ = ".";
     file_ = (fs::path(dir_) / kFileName).string();
@@ -61,16 +214,24 @@ SettingsStore::SettingsStore(std::string dataDir) : dir_(std::move(dataDir)) {
     load();
 }
 
+void SettingsStore::log(const std::string& line) {
+    if (!logged_.insert(line).second) return;
+    if (log_) log_(line);
+    else logLine(line);
+}
+
 bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
     auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
+    return it == values_.end() || !it->is_boolean() ? defaultValue : it->get<bool>();
 }
 
 bool SettingsStore::setBool(const std::string& key, bool value) {
     values_[key] = value;
-    const bool ok = save();
-    if (observer_) observer_(key, value);
-    return ok;
+    unsaved_[key] = value;
+    const std::string error = save();
+    if (!error.empty()) log("settings: cannot write " + file_ + ": " + error);
+    if (observer_) observer_(key, value, error);
+    return error.empty();
 }
 
 std::string SettingsStore::defaultDataDir() {
@@ -85,64 +246,100 @@ std::string SettingsStore::defaultDataDir() {
 }
 
 void SettingsStore::load() {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
-        if (isStaleTemporary(it->path()) && it->is_regular_file(ec)) fs::remove(it->path(), ec);
+    removeStaleTemporaries(dir_, kFileName);
+    std::string why;
+    const fs::path target = followLinks(file_, why);
+    if (target.empty()) {
+        log("settings: " + why + "; reading defaults");
+        return;
+    }
+    if (target != fs::path(file_)) removeStaleTemporaries(target.parent_path(), target.filename().string());
 
     // Anything but a readable JSON object (no file, a folder in its place, garbage, a file cut short)
-    // reads as no values; the next write replaces it.
-    if (!fs::is_regular_file(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!j.is_object()) return;
-    // Every boolean is kept, also keys this version of the game does not ask for.
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.value().is_boolean()) values_[it.key()] = it.value().get<bool>();
+    // reads as no values.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return;
+    if (!S_ISREG(st.st_mode)) {
+        log("settings: " + target.string() + " is " + kindOf(st.st_mode) + ", not a settings file; reading defaults");
+        return;
+    }
+    nlohmann::json j;
+    switch (readObject(target, j, why)) {
+        case Read::Object: values_ = std::move(j); break;
+        case Read::Damaged:
+            log("settings: " + target.string() + " is damaged (" + why + "); reading defaults, and keeping it as " +
+                target.string() + kBadSuffix + " when it is next written");
+            break;
+        case Read::Unreadable: log("settings: cannot read " + target.string() + " (" + why + "); reading defaults"); break;
+    }
 }
 
-bool SettingsStore::save() const {
+std::string SettingsStore::save() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
 
-    nlohmann::json j = nlohmann::json::object();
-    for (const auto& kv : values_) j[kv.first] = kv.second;
-    const std::string text = j.dump(2) + "\n";
+    std::string why;
+    const fs::path target = followLinks(file_, why);
+    if (target.empty()) return why;
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    FolderLock lock(folder);
 
-    std::string tmpl = file_ + kTempSuffix;
-    std::vector<char> tmp(tmpl.begin(), tmpl.end());
-    tmp.push_back('\0');
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        std::fprintf(stderr, "settings: cannot write %s: %s\n", file_.c_str(), std::strerror(errno));
-        return false;
+    // The file as it is now: another instance may have written it since it was read here.
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return target.string() + " is " + kindOf(st.st_mode) + " and is left alone";
+    nlohmann::json merged = values_;
+    bool damaged = false;
+    if (exists) {
+        nlohmann::json onDisk;
+        switch (readObject(target, onDisk, why)) {
+            case Read::Object: merged = std::move(onDisk); break;
+            case Read::Damaged: damaged = true; break;
+            case Read::Unreadable: break;  // replaced by what this store knows
+        }
     }
+    for (const auto& [key, value] : unsaved_) merged[key] = value;
+    const std::string text = merged.dump(2) + "\n";
+
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        tmp = nextTemporary(target);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return "cannot make a temporary file in " + folder.string() + ": " + errorText(errno);
+    // A file written through a link keeps the permissions it had.
+    if (exists) ::fchmod(fd, st.st_mode & 07777);
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
+    if (ok && damaged) {
+        // Never replaced without a trace: without its copy aside it stays as it is.
+        std::string asideWhy;
+        if (keepAside(target, asideWhy)) {
+            log("settings: the damaged " + target.string() + " is kept as " + target.string() + kBadSuffix);
+        } else {
+            ::unlink(tmp.c_str());
+            return "cannot keep the damaged file aside as " + target.string() + kBadSuffix + ": " + asideWhy;
+        }
+    }
     if (ok) {
-        // A folder where the file belongs cannot be renamed over; it is ours to replace.
-        if (fs::is_directory(file_, ec)) fs::remove_all(file_, ec);
-        ok = ::rename(tmp.data(), file_.c_str()) == 0;
+        ok = ::rename(tmp.c_str(), target.c_str()) == 0;
         err = errno;
     }
     if (!ok) {
-        ::unlink(tmp.data());
-        std::fprintf(stderr, "settings: cannot write %s: %s\n", file_.c_str(), std::strerror(err));
-        return false;
+        ::unlink(tmp.c_str());
+        return errorText(err);
     }
     // Make the rename itself durable.
-    const int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    if (lock.fd() >= 0) ::fsync(lock.fd());
+    values_ = std::move(merged);
+    unsaved_.clear();
+    return "";
 }
 
 }  // namespace eng

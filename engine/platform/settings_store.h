@@ -1,25 +1,38 @@
 // SettingsStore: persistent boolean values by key, kept in one file in the user's data folder.
 // Every write replaces the file at once and atomically (temporary file, then rename); a missing or
-// unreadable file reads as no values (defaults), and is replaced whole by the next write.
+// unreadable file reads as no values (defaults), and a damaged one is kept aside as
+// "settings.json.bad" before a write replaces it. The file is shared: whatever else it holds (keys
+// of other versions, values of other kinds) is kept, a write merges into the file as it is on disk
+// (so two instances on one folder do not undo each other's writes), a link is written through, and
+// nothing that is not a settings file (a folder in its place) is ever removed.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
 class SettingsStore {
 public:
-    // Called after each write (key, value), e.g. to trace it.
-    using WriteObserver = std::function<void(const std::string&, bool)>;
+    // Called after each write with the key, the value and an empty error when the file was written,
+    // or what went wrong (the value is then kept in memory for this run).
+    using WriteObserver = std::function<void(const std::string& key, bool value, const std::string& error)>;
+    // Where the store's problems are logged (a damaged file kept aside, a folder in the file's way).
+    using Logger = std::function<void(const std::string& line)>;
 
-    // dataDir: the folder holding the file (created when missing).
-    explicit SettingsStore(std::string dataDir);
+    // dataDir: the folder holding the file (created when missing). Without a logger the problems go
+    // to the engine's log (logLine).
+    explicit SettingsStore(std::string dataDir, Logger log = {});
     bool getBool(const std::string& key, bool defaultValue) const;
-    // Writes at once. False when the file could not be written (the value is still kept in memory).
+    // Writes at once. False when the file could not be written (the value is still kept in memory,
+    // and written with the next write that succeeds).
     bool setBool(const std::string& key, bool value);
     void setWriteObserver(WriteObserver o) { observer_ = std::move(o); }
+    // "settings.json" in the data folder (which may be a link to the file really written).
     const std::string& filePath() const { return file_; }
 
     // The user's data folder from SDL_GetPrefPath, for when no folder is given.
@@ -27,11 +40,16 @@ public:
 
 private:
     void load();
-    bool save() const;
+    // Empty when written, else why not.
+    std::string save();
+    void log(const std::string& line);
 
     std::string dir_;
     std::string file_;
-    std::map<std::string, bool> values_;
+    nlohmann::json values_ = nlohmann::json::object();  // the file's whole object, as last read or written
+    std::map<std::string, bool> unsaved_;  // set in this run and not yet in the file
+    Logger log_;
+    std::set<std::string> logged_;  // each problem is logged once
     WriteObserver observer_;
 };
 

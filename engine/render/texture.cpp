@@ -1,7 +1,9 @@
 #include "engine/render/texture.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 
@@ -13,8 +15,55 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 namespace eng {
+
+// Failures of asset files ------------------------------------------------------------------------------
+
+namespace {
+
+// Why each file that failed could not be used, by file path. The readers below may run on any thread.
+std::mutex g_failuresMutex;
+std::unordered_map<std::string, std::string> g_failures;
+
+// Nothing at all at the path (a folder on the way counts as nothing too).
+bool absent(const std::string& filePath) {
+    struct stat st {};
+    return ::stat(filePath.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+// A file that exists but could not be opened: why, from errno.
+std::string unopenable() { return std::string("unreadable (") + std::strerror(errno) + ")"; }
+
+}  // namespace
+
+void noteAssetFailure(const std::string& filePath, const std::string& reason) {
+    std::lock_guard<std::mutex> lock(g_failuresMutex);
+    if (reason.empty()) {
+        if (!g_failures.empty()) g_failures.erase(filePath);
+    } else {
+        g_failures[filePath] = reason;
+    }
+}
+
+std::string assetFailure(const std::string& filePath) {
+    struct stat st {};
+    if (::stat(filePath.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return "";
+        return unopenable();
+    }
+    if (S_ISDIR(st.st_mode)) return "not a file (a folder)";
+    if (!S_ISREG(st.st_mode)) return "not a file";
+    {
+        std::lock_guard<std::mutex> lock(g_failuresMutex);
+        auto it = g_failures.find(filePath);
+        if (it != g_failures.end()) return it->second;
+    }
+    return "not usable";
+}
+
+// Picture files ----------------------------------------------------------------------------------------
 
 namespace {
 
@@ -23,18 +72,120 @@ constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1
 uint32_t bigEndian32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
+uint32_t bigEndian16(const unsigned char* p) { return (uint32_t(p[0]) << 8) | uint32_t(p[1]); }
+uint32_t littleEndian32(const unsigned char* p) {
+    return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[0]);
+}
+uint32_t littleEndian16(const unsigned char* p) { return (uint32_t(p[1]) << 8) | uint32_t(p[0]); }
+
+// A JPEG's size from its first frame header (SOF0..SOF15 but DHT, JPG and DAC), found by walking the
+// markers from the start of the file; false when a scan or the end comes first.
+bool jpegSize(std::ifstream& in, uint32_t& w, uint32_t& h) {
+    in.clear();
+    in.seekg(2);
+    for (int markers = 0; markers < 4096 && in; ++markers) {
+        if (in.get() != 0xff) return false;
+        int m = in.get();
+        while (m == 0xff) m = in.get();  // fill bytes
+        if (m == EOF) return false;
+        if (m == 0x01 || (m >= 0xd0 && m <= 0xd8)) continue;  // markers without a segment
+        if (m == 0xd9 || m == 0xda) return false;              // the end, or a scan before any frame
+        unsigned char len[2];
+        if (!in.read(reinterpret_cast<char*>(len), 2)) return false;
+        const uint32_t length = bigEndian16(len);
+        if (length < 2) return false;
+        if (m >= 0xc0 && m <= 0xcf && m != 0xc4 && m != 0xc8 && m != 0xcc) {
+            unsigned char frame[5];  // precision, height, width
+            if (length < 7 || !in.read(reinterpret_cast<char*>(frame), 5)) return false;
+            h = bigEndian16(frame + 1);
+            w = bigEndian16(frame + 3);
+            return true;
+        }
+        in.seekg(std::streamoff(length) - 2, std::ios::cur);
+    }
+    return false;
+}
+
+// The size a picture file's header claims, with the reason when it is not a picture we read.
+bool headerSize(const std::string& filePath, uint32_t& w, uint32_t& h, std::string& why) {
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) {
+        why = absent(filePath) ? "" : unopenable();
+        return false;
+    }
+    // The longest fixed header read here: PNG's signature and IHDR chunk (length 13, "IHDR", width,
+    // height, big endian), or BMP's file header and the start of its info header.
+    unsigned char head[26] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const std::streamsize got = in.gcount();
+    why = "not a picture (PNG, JPEG or BMP)";
+    if (got >= 8 && std::memcmp(head, kPngSignature, 8) == 0) {
+        if (got < 24 || bigEndian32(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+        w = bigEndian32(head + 16);
+        h = bigEndian32(head + 20);
+    } else if (got >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) {
+        if (!jpegSize(in, w, h)) return false;
+    } else if (got >= 26 && head[0] == 'B' && head[1] == 'M') {
+        // The info header's own size tells the old OS/2 header (16-bit sides) from the later ones
+        // (32-bit, a negative height for rows stored top to bottom).
+        const uint32_t infoSize = littleEndian32(head + 14);
+        if (infoSize == 12) {
+            w = littleEndian16(head + 18);
+            h = littleEndian16(head + 20);
+        } else if (infoSize >= 16) {
+            const int32_t sw = int32_t(littleEndian32(head + 18)), sh = int32_t(littleEndian32(head + 22));
+            if (sw <= 0 || sh == INT32_MIN) return false;
+            w = uint32_t(sw);
+            h = uint32_t(sh < 0 ? -sh : sh);
+        } else {
+            return false;
+        }
+    } else {
+        return false;
+    }
+    if (w == 0 || h == 0) return false;
+    if (w > uint32_t(kMaxPictureSide) || h > uint32_t(kMaxPictureSide)) {
+        why = "too large (" + std::to_string(w) + " x " + std::to_string(h) + ", the limit is " +
+              std::to_string(kMaxPictureSide) + " on a side)";
+        return false;
+    }
+    why.clear();
+    return true;
+}
 
 }  // namespace
 
+bool readPictureSize(const std::string& filePath, int& width, int& height) {
+    uint32_t w = 0, h = 0;
+    std::string why;
+    const bool ok = headerSize(filePath, w, h, why);
+    noteAssetFailure(filePath, why);
+    if (!ok) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 Image decodePicture(const std::string& filePath) {
     Image img;
+    // The header first: nothing is decoded of a file that is not a picture we read or is too large.
+    int w = 0, h = 0;
+    if (!readPictureSize(filePath, w, h)) return img;
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
-    if (!loaded) return img;
+    if (!loaded) {
+        noteAssetFailure(filePath, std::string("not decodable (") + IMG_GetError() + ")");
+        return img;
+    }
     // RGBA32 is the byte order R, G, B, A in memory whatever the machine's endianness.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = loaded->w > 0 && loaded->h > 0 && loaded->w <= kMaxPictureSide && loaded->h <= kMaxPictureSide
+                            ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)
+                            : nullptr;
     SDL_FreeSurface(loaded);
-    if (!rgba) return img;
-    if (rgba->w > 0 && rgba->h > 0 && SDL_LockSurface(rgba) == 0) {
+    if (!rgba) {
+        noteAssetFailure(filePath, "not decodable");
+        return img;
+    }
+    if (SDL_LockSurface(rgba) == 0) {
         const size_t rowBytes = size_t(rgba->w) * 4;
         img.width = rgba->w;
         img.height = rgba->h;
@@ -43,6 +194,8 @@ Image decodePicture(const std::string& filePath) {
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(img.rgba.data() + size_t(y) * rowBytes, src + size_t(y) * size_t(rgba->pitch), rowBytes);
         SDL_UnlockSurface(rgba);
+    } else {
+        noteAssetFailure(filePath, "not decodable");
     }
     SDL_FreeSurface(rgba);
     return img;
@@ -58,7 +211,10 @@ void pngWarned(png_structp, png_const_charp) {}
 
 bool decodePixel(const std::string& filePath, int row, int column, PicturePixel& out) {
     FILE* file = std::fopen(filePath.c_str(), "rb");
-    if (!file) return false;
+    if (!file) {
+        noteAssetFailure(filePath, absent(filePath) ? "" : unopenable());
+        return false;
+    }
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_byte> line;
@@ -66,60 +222,39 @@ bool decodePixel(const std::string& filePath, int row, int column, PicturePixel&
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
         png_read_info(png, info);
-        const int w = int(png_get_image_width(png, info)), h = int(png_get_image_height(png, info));
-        // Every kind of PNG read as 8-bit RGBA.
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-        const int passes = png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        out.width = w;
-        out.height = h;
-        if (row >= 0 && row < h && column >= 0 && column < w && png_get_rowbytes(png, info) == size_t(w) * 4) {
-            line.resize(size_t(w) * 4);
-            // An interlaced picture fills every row only in its last pass: read it all.
-            const int last = passes > 1 ? h - 1 : row;
-            for (int pass = 0; pass < passes; ++pass)
-                for (int r = 0; r <= last; ++r) {
-                    png_read_row(png, line.data(), nullptr);
-                    if (pass == passes - 1 && r == row) std::memcpy(out.rgba, &line[size_t(column) * 4], 4);
-                }
-            ok = true;
+        const png_uint_32 pw = png_get_image_width(png, info), ph = png_get_image_height(png, info);
+        if (pw > png_uint_32(kMaxPictureSide) || ph > png_uint_32(kMaxPictureSide)) {
+            noteAssetFailure(filePath, "too large (" + std::to_string(pw) + " x " + std::to_string(ph) +
+                                           ", the limit is " + std::to_string(kMaxPictureSide) + " on a side)");
+        } else {
+            const int w = int(pw), h = int(ph);
+            // Every kind of PNG read as 8-bit RGBA.
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+            const int passes = png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+            out.width = w;
+            out.height = h;
+            if (row >= 0 && row < h && column >= 0 && column < w && png_get_rowbytes(png, info) == size_t(w) * 4) {
+                line.resize(size_t(w) * 4);
+                // An interlaced picture fills every row only in its last pass: read it all.
+                const int last = passes > 1 ? h - 1 : row;
+                for (int pass = 0; pass < passes; ++pass)
+                    for (int r = 0; r <= last; ++r) {
+                        png_read_row(png, line.data(), nullptr);
+                        if (pass == passes - 1 && r == row) std::memcpy(out.rgba, &line[size_t(column) * 4], 4);
+                    }
+                ok = true;
+            }
         }
+    } else if (png && info) {
+        // Here after libpng jumped back from an error.
+        noteAssetFailure(filePath, "not decodable (not a PNG, or damaged)");
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     std::fclose(file);
-    return ok;
-}
-
-bool readPictureSize(const std::string& filePath, int& width, int& height) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return false;
-    // A PNG starts with its signature and the IHDR chunk: length (13), "IHDR", width, height (big
-    // endian). Those 24 bytes are all a headless run needs.
-    unsigned char head[24] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    const std::streamsize got = in.gcount();
-    in.close();
-    if (got >= 8 && std::memcmp(head, kPngSignature, 8) == 0) {
-        if (got < 24 || bigEndian32(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-        const uint32_t w = bigEndian32(head + 16), h = bigEndian32(head + 20);
-        if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return false;
-        width = int(w);
-        height = int(h);
-        return true;
-    }
-    if (got == 0) return false;
-    // Another format: let SDL_image decide what it is.
-    SDL_Surface* s = IMG_Load(filePath.c_str());
-    if (!s) return false;
-    const bool ok = s->w > 0 && s->h > 0;
-    if (ok) {
-        width = s->w;
-        height = s->h;
-    }
-    SDL_FreeSurface(s);
     return ok;
 }
 
@@ -161,18 +296,24 @@ std::vector<std::string> splitLines(const std::string& text) {
 }  // namespace
 
 std::shared_ptr<Font> Font::open(const std::string& filePath, int pointSize) {
-    if (pointSize <= 0) return nullptr;
+    if (pointSize <= 0) {
+        noteAssetFailure(filePath, "no font at a point size of " + std::to_string(pointSize));
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         static bool said = false;
         if (!said) std::fprintf(stderr, "font: SDL_ttf cannot start: %s\n", TTF_GetError());
         said = true;
+        noteAssetFailure(filePath, std::string("no font renderer (SDL_ttf: ") + TTF_GetError() + ")");
         return nullptr;
     }
     TTF_Font* f = TTF_OpenFont(filePath.c_str(), pointSize);
     if (!f) {
+        noteAssetFailure(filePath, absent(filePath) ? "" : std::string("not a font (") + TTF_GetError() + ")");
         TTF_Quit();
         return nullptr;
     }
+    noteAssetFailure(filePath, "");
     return std::shared_ptr<Font>(new Font(f, filePath, pointSize));
 }
 

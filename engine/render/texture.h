@@ -1,8 +1,10 @@
 // Texture and TextureCache: pictures by asset path, pictures made in memory (rasterised text), and
 // TrueType fonts. The cache knows each picture's size as soon as it is asked for (headless runs need
 // sizes, not pixels); pixels are decoded only when a renderer draws the picture or a caller asks for
-// them. A missing or undecodable picture is logged once (trace event "missing") and yields an invalid
-// texture of a small size that draws nothing; a missing font is logged the same way and yields none.
+// them. A missing or undecodable picture is logged once (trace event "missing", with the reason when
+// the file is there but unusable, see assetFailure) and yields an invalid texture of a small size
+// that draws nothing; a missing or broken font is logged the same way and yields none. Pictures
+// larger than kMaxPictureSide (8192) on a side are refused before decoding.
 // Fonts are opened once per (path, point size) and shared; each open font holds one reference to
 // SDL_ttf, so the library starts with the first font and stops when the last one goes, however many
 // caches come and go in one process.
@@ -28,19 +30,41 @@ struct Image {
     bool valid() const { return width > 0 && height > 0 && !rgba.empty(); }
 };
 
-// Decodes a picture file (PNG) into RGBA pixels; an invalid Image on failure.
+// The largest picture read, in pixels on a side. A file whose header claims more (a 60000 x 60000
+// picture would take 14 GB of pixels) is refused from its header, before anything is decoded, and
+// goes the way of an undecodable file: logged once, drawn as a small invalid texture.
+constexpr int kMaxPictureSide = 8192;
+
+// The pictures read are PNG (every picture of the asset pack), JPEG and BMP: the formats whose size
+// is read from their headers, so that the limit holds before decoding. Any other file is not a
+// picture to these functions.
+
+// Decodes a picture file into RGBA pixels; an invalid Image on failure (also for a picture larger
+// than kMaxPictureSide on a side).
 Image decodePicture(const std::string& filePath);
 // One pixel of a picture file, RGBA, and the picture's size: the file is decoded from the top only as
 // far as that pixel's row and nothing is kept, which is what a caller that asks about one pixel
-// needs. False when the file is missing or not a picture, or the pixel lies outside it.
+// needs. False when the file is missing, not a PNG, larger than the limit, or the pixel lies outside
+// it.
 struct PicturePixel {
     int width = 0, height = 0;
     uint8_t rgba[4] = {0, 0, 0, 0};
 };
 bool decodePixel(const std::string& filePath, int row, int column, PicturePixel& out);
 
-// Reads a picture's size without decoding it; false when the file is missing or not a picture.
+// Reads a picture's size from its header without decoding it; false when the file is missing, not
+// a picture, or larger than kMaxPictureSide on a side.
 bool readPictureSize(const std::string& filePath, int& width, int& height);
+
+// Why an asset file could not be used, for whoever reports it (the platform's missing handler): the
+// picture and font readers here note each failure by file path, and so do other readers of asset
+// files (particle descriptions). Empty when there is nothing at the path: the file is missing.
+// Otherwise a short phrase, e.g. "not a picture (PNG, JPEG or BMP)", "too large (60000 x 60000, the
+// limit is 8192 on a side)", "not decodable (...)", "not a font (...)", "unreadable (...)", "not a
+// file (a folder)"; "not usable" for a file no reader noted (one a renderer could not upload).
+std::string assetFailure(const std::string& filePath);
+// Notes why a file could not be used (an empty reason forgets it). Safe from any thread.
+void noteAssetFailure(const std::string& filePath, const std::string& reason);
 
 // A picture a renderer can draw: a file of the asset pack (path, filePath), or pixels held in memory
 // (pixels set). A texture's content never changes once it is drawn: new pixels come in a new Texture,
@@ -77,7 +101,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 // centred on the widest, one line skip apart; its size is the size of the picture it rasterises to.
 class Font {
 public:
-    // Null when SDL_ttf cannot start or the file is not a font.
+    // Null when SDL_ttf cannot start or the file is missing or not a font (the reason noted for
+    // assetFailure).
     static std::shared_ptr<Font> open(const std::string& filePath, int pointSize);
     ~Font();
     Font(const Font&) = delete;
