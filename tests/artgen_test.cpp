@@ -18,6 +18,7 @@
 #include "framework/registry.h"
 #include "scenes/layouts/ColoringLayout.h"
 #include "scenes/layouts/SplashLayout.h"
+#include "sound/filter.h"
 #include "sound/loudness.h"
 #include "sound/mp3.h"
 #include "sound/sound.h"
@@ -227,6 +228,26 @@ TEST(ArtgenVoice, SpeaksTrimmedAtTheHouseRateAndTheSameEveryTime) {
     EXPECT_GT(head, 0.05 * peak(a));
     EXPECT_EQ(a.samples, speak("Great!").samples);
     EXPECT_GT(speak("You're almost there!").seconds(), a.seconds());
+}
+
+TEST(ArtgenVoice, KeepsTheHissOfTheConsonants) {
+    // The s of "Oops!" lies mostly above 4 kHz and reaches past 8 kHz; speech rendered at a rate
+    // too low for it (or filtered dull) would keep the vowel and lose the word's end.
+    const Sound s = speak("Oops!");
+    auto share = [&](double hz) {
+        Biquad a, b;
+        a.highpass(hz);
+        b.highpass(hz);
+        double all = 0, high = 0;
+        for (float x : s.samples) {
+            const double y = b(a(x));
+            all += double(x) * x;
+            high += y * y;
+        }
+        return 10 * std::log10(high / all);
+    };
+    EXPECT_GT(share(4000), -20);
+    EXPECT_GT(share(8000), -40);
 }
 
 // ---------------------------------------------------------------------------------------------

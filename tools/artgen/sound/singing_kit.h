@@ -25,7 +25,7 @@ namespace artgen {
 
 // How the singer sounds.
 struct SingerStyle {
-    std::string voice = "en-us+f4";  // espeak-ng language + variant (the house voice)
+    std::string voice = "en-us+f4";  // espeak-ng language + variant (the singer's own)
     int wordsPerMinute = 165;        // the speed the consonants are spoken at
     double vibratoCents = 22;        // depth of the vibrato either side of the note
     double vibratoHz = 5.2;

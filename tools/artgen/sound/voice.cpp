@@ -89,6 +89,11 @@ Sound speak(const std::string& text, const VoiceStyle& style) {
     if (count == 0 || bytes.size() != sizeof header + count * sizeof(std::int16_t))
         throw std::runtime_error("espeak-ng said nothing for '" + text + "'");
 
+    // Below 22.05 kHz the hiss of s, f and t would be cut off, and with it much of what tells one
+    // short word from another.
+    if (header[0] < kSpeechRate)
+        throw std::runtime_error("espeak-ng speaks at " + std::to_string(header[0]) +
+                                 " Hz, too low to keep the consonants");
     Sound raw;
     raw.rate = int(header[0]);
     raw.samples.resize(count);
