@@ -1,5 +1,5 @@
-# What `cmake --install` puts in place, under any prefix (/usr for the package, ~/.local for one
-# user, a scratch folder for CI):
+# What `cmake --install` puts in place, under any prefix (~/.local for one user, /usr for the
+# package, which moves the game to /usr/games: cmake/DebianLayout.cmake; a scratch folder for CI):
 #
 #   bin/mobbity                                      the game
 #   share/mobbity/assets/                            its whole asset pack (generated or prebuilt)
@@ -55,7 +55,8 @@ if(NOT _changelog MATCHES "^mobbity \\(${PROJECT_VERSION}\\) ")
 endif()
 string(REGEX MATCH "^([0-9]+)-([0-9]+)" _ "${MOBBITY_RELEASE_DATE}")
 set(_months January February March April May June July August September October November December)
-math(EXPR _month "${CMAKE_MATCH_2} - 1")
+string(REGEX REPLACE "^0" "" _month "${CMAKE_MATCH_2}")
+math(EXPR _month "${_month} - 1")
 list(GET _months ${_month} _month_name)
 set(MOBBITY_RELEASE_MONTH "${_month_name} ${CMAKE_MATCH_1}")
 
@@ -65,6 +66,7 @@ configure_file("${MOBBITY_PACKAGING_DIR}/${MOBBITY_APP_ID}.metainfo.xml.in"
 configure_file("${MOBBITY_PACKAGING_DIR}/copyright.in" "${_out}/copyright" @ONLY)
 configure_file("${MOBBITY_PACKAGING_DIR}/mobbity.6.in" "${_out}/mobbity.6" @ONLY)
 configure_file("${MOBBITY_PACKAGING_DIR}/changelog.in" "${_out}/changelog" @ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/Screenshots.cmake)
 
 # The manual page and the changelog go in compressed the way Debian wants them (gzip -9, no name
 # or time stamp in the header, so the bytes depend only on the text).

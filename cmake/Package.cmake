@@ -26,7 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
+# The pack is PNG and MP3, compressed already: xz would save 3 % of the size for half a minute more.
+set(CPACK_DEBIAN_COMPRESSION_TYPE "gzip")
 
 # Debian's layout for the package (cmake/DebianLayout.cmake); what it needs to know of this build.
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/DebianLayout.cmake")
