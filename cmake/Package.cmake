@@ -26,6 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# SDL loads OpenGL at run time, which dpkg-shlibdeps cannot see: the window falls back to SDL's
+# software renderer without it, but screenshots and scripted runs (--headless) need it. The store
+# links open through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, libegl1, libgl1-mesa-dri, xdg-utils")
 # The pack is PNG and MP3, compressed already: xz would save 3 % of the size for half a minute more.
 set(CPACK_DEBIAN_COMPRESSION_TYPE "gzip")
 
