@@ -44,13 +44,21 @@ bool isDir(const std::string& p) {
 }
 }  // namespace
 
+// Where an installed game keeps its pack, relative to the folder of the executable; the build
+// passes the one its install layout gives (bin/ -> share/mobbity/assets by default).
+#ifndef MOBBITY_INSTALLED_ASSETS
+#define MOBBITY_INSTALLED_ASSETS "../share/mobbity/assets"
+#endif
+
 std::string Platform::findAssetRoot() {
+    // SDL reads the executable's real location (/proc/self/exe), so a symlink on the PATH or a
+    // relocated install prefix leads to the same pack.
     char* base = SDL_GetBasePath();
     std::string dir = base ? base : "./";
     SDL_free(base);
-    for (const char* rel : {"assets", "../share/mobbity/assets"}) {
+    for (const char* rel : {"assets", MOBBITY_INSTALLED_ASSETS}) {
         std::string p = dir + rel;
-        if (isDir(p)) return p;
+        if (isDir(p + "/img")) return p;
     }
     return "";
 }

@@ -48,8 +48,9 @@ public:
     // Pictures (and fonts) that were asked for and missing or broken, in order.
     const std::vector<std::string>& missingPictures() const { return missingPictures_; }
 
-    // Finds the asset pack: next to the executable ("assets"), or in the install folder
-    // ("../share/mobbity/assets"). Empty when neither exists.
+    // Finds the asset pack: next to the executable ("assets", the build tree), or where the install
+    // put it relative to the executable ("../share/mobbity/assets" by default). Empty when neither
+    // holds a pack.
     static std::string findAssetRoot();
 
 private:

@@ -3,6 +3,7 @@
 //
 //   artgen OUT_DIR [-j N] [--only PREFIX] [--quiet]
 //   artgen --list
+//   artgen --icons OUT_DIR     the desktop's icons of the game instead of the pack
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +17,11 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: artgen OUT_DIR [-j THREADS] [--only PATH_PREFIX] [--quiet]\n"
-                 "       artgen --list\n"
+                 "usage: artgen OUT_DIR [-j THREADS] [--only PATH_PREFIX] [--quiet] [--icons]\n"
+                 "       artgen --list [--icons]\n"
                  "Writes the asset pack into OUT_DIR. --only regenerates just the files whose\n"
-                 "path starts with the prefix (e.g. img/mascot/), for quick iteration.\n");
+                 "path starts with the prefix (e.g. img/mascot/), for quick iteration. --icons\n"
+                 "writes (or lists) the desktop's icons of the game instead of the pack.\n");
     return 2;
 }
 
@@ -28,10 +30,11 @@ int usage() {
 int main(int argc, char** argv) {
     artgen::RunOptions options;
     std::string out;
-    bool list = false;
+    bool list = false, icons = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--list") list = true;
+        else if (a == "--icons") icons = true;
         else if (a == "--quiet" || a == "-q") options.quiet = true;
         else if ((a == "-j" || a == "--jobs") && i + 1 < argc) options.threads = unsigned(std::atoi(argv[++i]));
         else if (a == "--only" && i + 1 < argc) options.only = argv[++i];
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
         else return usage();
     }
     try {
-        const artgen::Registry& registry = artgen::allAssets();
+        const artgen::Registry& registry = icons ? artgen::desktopIcons() : artgen::allAssets();
         if (list) {
             for (const auto& job : registry.jobs())
                 for (const auto& p : job.paths) std::printf("%s\n", p.c_str());

@@ -1,6 +1,8 @@
-// The game's emblem, used as the window icon: a hand whose five fingers wear the finger family's
-// puppets (daddy on the thumb through baby on the little finger), on a sunny rounded tile.
+// The game's emblem, used as the window icon and as the desktop's icon of the game: a hand whose
+// five fingers wear the finger family's puppets (daddy on the thumb through baby on the little
+// finger), on a sunny rounded tile.
 #include <cmath>
+#include <string>
 
 #include "draw/face.h"
 #include "draw/paint.h"
@@ -53,8 +55,11 @@ void puppet(Canvas& c, const Puppet& p, const Ink& ink) {
     });
 }
 
+// The emblem is drawn on a 256-unit square.
+constexpr int kEmblemSize = 256;
+
 void emblem(Canvas& c) {
-    const double W = c.width();
+    const double W = kEmblemSize;
     const Ink ink{palette::ink, 6};
     const Shape tile = roundRect(6, 6, W - 12, W - 12, 58);
     fillGradient(c, tile, {0, W}, Colour::hex(0x9fe0ff), {0, 0}, Colour::hex(0xfff1a8));
@@ -76,6 +81,25 @@ void emblem(Canvas& c) {
     stroke(c, curve({{96, 96}, {128, 104}, {166, 96}}), shadowOf(kSkin, 1.6), 4);
 }
 
+// The emblem drawn on a canvas of any size.
+void scaledEmblem(Canvas& c) {
+    cairo_scale(c.cr(), c.width() / double(kEmblemSize), c.height() / double(kEmblemSize));
+    emblem(c);
+}
+
 }  // namespace
 
-ARTGEN_FAMILY(icon) { r.picture("img/icon.png", 256, 256, emblem); }
+ARTGEN_FAMILY(icon) { r.picture("img/icon.png", kEmblemSize, kEmblemSize, emblem); }
+
+// The icon theme's sizes (hicolor: 48 for menus up to 512 for software centres) and the scalable
+// one; the build installs them under the application's id.
+const Registry& artgen::desktopIcons() {
+    static const Registry registry = [] {
+        Registry r;
+        for (int px : {48, 64, 128, 256, 512})
+            r.picture("icon-" + std::to_string(px) + ".png", px, px, px == kEmblemSize ? emblem : scaledEmblem);
+        r.svgPicture("icon.svg", kEmblemSize, kEmblemSize, emblem);
+        return r;
+    }();
+    return registry;
+}

@@ -1,9 +1,14 @@
 // Canvas: surface lifetime, the y-up transform and PNG encoding.
 #include "draw/canvas.h"
 
+#include <cairo-svg.h>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <stdexcept>
+#include <string>
 
 namespace artgen {
 
@@ -25,10 +30,10 @@ Canvas::Canvas(int width, int height) : width_(width), height_(height) {
 }
 
 Canvas::Canvas(cairo_surface_t* adopted)
-    : width_(cairo_image_surface_get_width(adopted)),
-      height_(cairo_image_surface_get_height(adopted)),
-      surface_(adopted),
-      cr_(cairo_create(adopted)) {
+    : Canvas(adopted, cairo_image_surface_get_width(adopted), cairo_image_surface_get_height(adopted)) {}
+
+Canvas::Canvas(cairo_surface_t* adopted, int width, int height)
+    : width_(width), height_(height), surface_(adopted), cr_(cairo_create(adopted)) {
     cairo_translate(cr_, 0, height_);
     cairo_scale(cr_, 1, -1);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -88,7 +93,55 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
+namespace {
+
+void requireImage(cairo_surface_t* s) {
+    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE)
+        throw std::logic_error("a vector canvas has no pixels");
+}
+
+// cairo names the drawing's groups and images after their surfaces' serial numbers, which count
+// every surface the process made so far: renumber them in order of appearance so that the document
+// depends only on the drawing. Names stand after id=" or # (no base64 text holds those).
+std::string renumberSurfaces(const std::string& doc) {
+    static const std::regex serial("(id=\"|#)(surface|image)([0-9]+)");
+    std::map<std::string, int> numbers;
+    std::string out;
+    auto last = doc.cbegin();
+    for (std::sregex_iterator it(doc.begin(), doc.end(), serial), end; it != end; ++it) {
+        out.append(last, doc.cbegin() + it->position());
+        auto [n, fresh] = numbers.emplace((*it)[2].str() + (*it)[3].str(), int(numbers.size()) + 1);
+        out += (*it)[1].str() + (*it)[2].str() + std::to_string(n->second);
+        last = doc.cbegin() + it->position() + it->length();
+    }
+    out.append(last, doc.cend());
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Canvas::svg(int width, int height, const std::function<void(Canvas&)>& draw) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("empty canvas");
+    std::string doc;
+    auto sink = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(sink, &doc, width, height);
+    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    {
+        Canvas canvas(surface, width, height);
+        draw(canvas);
+        cairo_surface_finish(surface);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("cairo: SVG output failed");
+    }
+    doc = renumberSurfaces(doc);
+    return std::vector<std::uint8_t>(doc.begin(), doc.end());
+}
+
 std::vector<std::uint8_t> Canvas::png() const {
+    requireImage(surface_);
     cairo_surface_flush(surface_);
     std::vector<std::uint8_t> bytes;
     auto sink = [](void* closure, const unsigned char* data, unsigned int length) {
@@ -103,6 +156,7 @@ std::vector<std::uint8_t> Canvas::png() const {
 
 int Canvas::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    requireImage(surface_);
     cairo_surface_flush(surface_);
     const unsigned char* row = cairo_image_surface_get_data(surface_) +
                                (height_ - 1 - y) * cairo_image_surface_get_stride(surface_);

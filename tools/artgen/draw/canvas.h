@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,11 +40,15 @@ public:
 
     // The picture as PNG bytes.
     std::vector<std::uint8_t> png() const;
+    // The same drawing as an SVG document of width x height points instead of pixels (cairo's SVG
+    // surface): `draw` paints on a canvas with the usual y-up coordinates.
+    static std::vector<std::uint8_t> svg(int width, int height, const std::function<void(Canvas&)>& draw);
     // Straight (not premultiplied) alpha 0..255 of the pixel whose bottom-left corner is (x, y).
     int alphaAt(int x, int y) const;
 
 private:
     explicit Canvas(cairo_surface_t* adopted);
+    Canvas(cairo_surface_t* adopted, int width, int height);
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;

@@ -75,7 +75,10 @@ void clipped(Canvas& c, const Shape& s, const std::function<void()>& draw) {
     });
 }
 
-void shadeCrescent(Canvas& c, const Shape& s, double depth, Vec light, Colour tint) {
+namespace {
+
+// Paints the side of `s` away from the light, `depth` deep, in `colour` with the operator `op`.
+void crescent(Canvas& c, const Shape& s, double depth, Vec light, Colour colour, cairo_operator_t op) {
     if (depth <= 0) return;
     cairo_t* cr = c.cr();
     const Vec shift = unit(light) * depth;
@@ -86,10 +89,16 @@ void shadeCrescent(Canvas& c, const Shape& s, double depth, Vec light, Colour ti
         s(cr);
         translated(s, shift)(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-        source(cr, tint);
+        cairo_set_operator(cr, op);
+        source(cr, colour);
         cairo_fill(cr);
     });
+}
+
+}  // namespace
+
+void shadeCrescent(Canvas& c, const Shape& s, double depth, Vec light, Colour tint) {
+    crescent(c, s, depth, light, tint, CAIRO_OPERATOR_MULTIPLY);
 }
 
 void toon(Canvas& c, const Shape& s, const Toon& look) {
@@ -98,7 +107,15 @@ void toon(Canvas& c, const Shape& s, const Toon& look) {
     fill(c, s, look.fill);
     if (look.inside) clipped(c, s, [&] { look.inside(c); });
     // The tint is what shadowOf() multiplies a colour by.
-    shadeCrescent(c, s, look.shadowDepth * size, look.light, Colour{0.78, 0.74, 0.86, 1});
+    const Colour tint{0.78, 0.74, 0.86, 1};
+    if (cairo_surface_get_type(c.surface()) != CAIRO_SURFACE_TYPE_IMAGE && !look.inside) {
+        // A vector picture (SVG) has no multiply; on the shape's flat fill the product is a plain
+        // colour, painted over it.
+        const Colour shade{look.fill.r * tint.r, look.fill.g * tint.g, look.fill.b * tint.b, look.fill.a};
+        crescent(c, s, look.shadowDepth * size, look.light, shade, CAIRO_OPERATOR_OVER);
+    } else {
+        shadeCrescent(c, s, look.shadowDepth * size, look.light, tint);
+    }
     if (look.hasGlint) {
         const Vec l = unit(look.light);
         const Vec at{box.centre().x + l.x * box.width() * 0.27, box.centre().y + l.y * box.height() * 0.27};

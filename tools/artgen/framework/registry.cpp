@@ -52,6 +52,12 @@ void Registry::picture(const std::string& path, int w, int h, std::function<void
          w * double(h) / (512.0 * 512.0)});
 }
 
+void Registry::svgPicture(const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
+    add({{path},
+         [path, w, h, draw = std::move(draw)](Output& out) { out.write(path, Canvas::svg(w, h, draw)); },
+         w * double(h) / (512.0 * 512.0)});
+}
+
 void Registry::sound(const std::string& path, Level level, std::function<Sound()> make) {
     add({{path}, [path, level, make = std::move(make)](Output& out) {
              Sound s = make();

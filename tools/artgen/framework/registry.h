@@ -46,6 +46,8 @@ public:
 
     // One picture of w x h pixels, drawn by `draw` on a transparent canvas and written as PNG.
     void picture(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
+    // The same as a scalable picture: an SVG document of w x h points.
+    void svgPicture(const std::string& path, int w, int h, std::function<void(Canvas&)> draw);
     // One sound, normalised to the loudness of its level and written as MP3.
     void sound(const std::string& path, Level level, std::function<Sound()> make);
     // One spoken line, in the house voice unless a style is given.
@@ -91,6 +93,10 @@ struct Family {
     Family(const char* name, Declare declare);
 };
 const Registry& allAssets();
+
+// The game's icons for the desktop (menus, launchers, software centres): the emblem at the icon
+// theme's sizes and as SVG. They are no part of the pack; `artgen --icons OUT_DIR` writes them.
+const Registry& desktopIcons();
 
 }  // namespace artgen
 
