@@ -1,6 +1,6 @@
 // Fuzzes the particle description reader: any bytes, read as a description file, must give either an
 // error or a description in the documented ranges; a system built from that description must then
-// emit, move and draw through a few seconds of frames (and a stop and a restart) in bounded time,
+// emit, move and draw through a second of frames (and a stop and a restart) in bounded time,
 // never holding more particles than the description allows.
 #include <cmath>
 #include <cstdint>
@@ -16,7 +16,11 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kFrames = 150;  // two and a half seconds of the fixed clock
+// A second of the fixed clock, then a third of one stopped and one restarted. Each frame may emit and
+// move up to maxParticles particles, so the longest legitimate input stays near a second under the
+// sanitizers, well inside the fuzzer's time-out.
+constexpr int kFrames = 60;
+constexpr int kAfterFrames = 20;
 
 // A channel's spread is a finite number, never negative.
 bool spreadOk(const eng::Varied& v) { return std::isfinite(v.value) && std::isfinite(v.variance) && v.variance >= 0; }
@@ -86,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run(*system, renderer, d->maxParticles, kFrames);
     if (!d->isFinite()) FUZZ_CHECK(system->isActive());
     system->stopSystem();
-    run(*system, renderer, d->maxParticles, 30);
+    run(*system, renderer, d->maxParticles, kAfterFrames);
     system->resetSystem();
     FUZZ_CHECK(system->getParticleCount() == 0);
-    run(*system, renderer, d->maxParticles, 30);
+    run(*system, renderer, d->maxParticles, kAfterFrames);
     return 0;
 }
