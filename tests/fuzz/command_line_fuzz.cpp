@@ -10,6 +10,7 @@
 // the ones that only print (--help, --version) are left out; the value of --script names one of a
 // few files chosen by its first character: the input's script text, /dev/zero, /dev/null, a folder, a
 // missing file, or /dev/urandom.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -66,7 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t at = 0; at <= argText.size();) {
         size_t nl = argText.find('\n', at);
         if (nl == std::string::npos) nl = argText.size();
-        if (nl > at) words.push_back(argText.substr(at, nl - at));
+        // An argument is a C string: it ends at a NUL byte.
+        std::string word = argText.substr(at, nl - at);
+        word.resize(std::min(word.size(), word.find('\0')));
+        if (!word.empty()) words.push_back(word);
         at = nl + 1;
     }
     for (size_t i = 0; i < words.size(); ++i) {
