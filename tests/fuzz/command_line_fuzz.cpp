@@ -1,0 +1,117 @@
+// Fuzzes the QA runner's command line, headless, up to the point where it would start the game (the
+// game here never starts, so every run ends at once): any arguments must end in a usage error (exit
+// code 2) or the launch failure (1), in bounded time and memory, and arguments the runner cannot
+// honour must be refused: a --seconds that is not a finite number of seconds, and a --script that is
+// a device, a folder, a missing file or a malformed script.
+//
+// An input is the arguments, one a line (empty lines are none), then a blank line and the text of a
+// script file. Options
+// that would write files or open a window (--trace, --data-dir, --fullscreen without --headless) and
+// the ones that only print (--help, --version) are left out; the value of --script names one of a
+// few files chosen by its first character: the input's script text, /dev/zero, /dev/null, a folder, a
+// missing file, or /dev/urandom.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "qa/command_line.h"
+#include "qa/script.h"
+
+namespace {
+
+struct Files {
+    std::string dir, script, folder, missing;
+};
+
+const Files& files() {
+    static const Files f = [] {
+        Files out;
+        out.dir = fuzz::scratchDir("command-line");
+        out.script = out.dir + "/script.txt";
+        out.folder = out.dir + "/folder";
+        out.missing = out.dir + "/missing.txt";
+        std::filesystem::create_directories(out.folder);
+        return out;
+    }();
+    return f;
+}
+
+bool finiteSeconds(const std::string& v) {
+    if (v.empty()) return false;
+    char* end = nullptr;
+    const double s = std::strtod(v.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(s) && s >= 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const size_t split = input.find("\n\n");
+    const std::string argText = input.substr(0, split);
+    const std::string scriptText = split == std::string::npos ? "" : input.substr(split + 2);
+    {
+        std::ofstream out(files().script, std::ios::binary | std::ios::trunc);
+        out.write(scriptText.data(), std::streamsize(scriptText.size()));
+    }
+
+    std::vector<std::string> args{"mobbity", "--headless"};
+    bool mustRefuse = false;
+    std::vector<std::string> words;
+    for (size_t at = 0; at <= argText.size();) {
+        size_t nl = argText.find('\n', at);
+        if (nl == std::string::npos) nl = argText.size();
+        // An argument is a C string: it ends at a NUL byte.
+        std::string word = argText.substr(at, nl - at);
+        word.resize(std::min(word.size(), word.find('\0')));
+        if (!word.empty()) words.push_back(word);
+        at = nl + 1;
+    }
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "--trace" || w == "--data-dir") {
+            ++i;  // and its value
+            continue;
+        }
+        if (w == "--help" || w == "-h" || w == "--version" || w == "--fullscreen") continue;
+        args.push_back(w);
+        if (i + 1 >= words.size()) break;
+        if (w == "--seconds") {
+            args.push_back(words[++i]);
+            if (!finiteSeconds(args.back())) mustRefuse = true;
+        } else if (w == "--script") {
+            const std::string& v = words[++i];
+            switch (v.empty() ? 0 : v[0] % 6) {
+            case 0:
+                args.push_back(files().script);
+                if (!qa::parseScript(scriptText).ok()) mustRefuse = true;
+                break;
+            case 1: args.push_back("/dev/zero"); mustRefuse = true; break;
+            case 2: args.push_back("/dev/null"); break;
+            case 3: args.push_back(files().folder); mustRefuse = true; break;
+            case 4: args.push_back(files().missing); mustRefuse = true; break;
+            default: args.push_back("/dev/urandom"); mustRefuse = true; break;
+            }
+        } else if (w == "--size" || w == "--scene" || w == "--assets") {
+            args.push_back(words[++i]);
+        }
+    }
+
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    qa::GameHooks hooks;
+    hooks.makeApp = [](const std::string&) { return std::unique_ptr<eng::Application>(); };
+    hooks.knowsScene = [](const std::string& name) { return name == "SceneMenu"; };
+    hooks.globals = [] { return nlohmann::json::object(); };
+    const int code = qa::runMobbity(int(args.size()), argv.data(), hooks, "fuzz");
+    FUZZ_CHECK(code == 1 || code == 2);
+    if (mustRefuse) FUZZ_CHECK(code == 2);
+    return 0;
+}
