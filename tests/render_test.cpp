@@ -167,11 +167,19 @@ TEST(PictureFiles, AFailureSaysWhatIsWrongWithTheFile) {
     writeBrokenPng(tmp, tmp / "broken.png", 64, 32);
     writeBytes(tmp / "font.ttf", "not a font either, only words");
     fs::create_directories(tmp / "folder.png");
+    // A PNG cut short in a chunk that claims 494 MB, and a picture format the game does not read
+    // whose header claims a size its reader would try to allocate whole.
+    writeBytes(tmp / "cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x52\0\0\0\x44"
+                                            "\x08\x06\0\0\0\x12\xa3\x62\x1d\x74RNSbKGD",
+                                            41));
+    writeBytes(tmp / "gimp.xcf", std::string("gimp xcf \0\x0d\x0d\n\x1a\x0d\0\xea\x60\x0f", 19));
 
     int w = 0, h = 0;
     EXPECT_FALSE(eng::readPictureSize(tmp / "notes.png", w, h));
     EXPECT_FALSE(eng::readPictureSize(tmp / "folder.png", w, h));
     EXPECT_FALSE(eng::decodePicture(tmp / "broken.png").valid());
+    EXPECT_FALSE(eng::decodePicture(tmp / "cut.png").valid());
+    EXPECT_FALSE(eng::decodePicture(tmp / "gimp.xcf").valid());
     EXPECT_EQ(eng::Font::open(tmp / "font.ttf", 20), nullptr);
     EXPECT_EQ(eng::Font::open(tmp / "none.ttf", 20), nullptr);
     const struct {
@@ -183,6 +191,8 @@ TEST(PictureFiles, AFailureSaysWhatIsWrongWithTheFile) {
         {"notes.png", "not a picture"},
         {"folder.png", "not a file"},
         {"broken.png", "not decodable"},
+        {"cut.png", "not decodable"},
+        {"gimp.xcf", "not a picture"},
         {"font.ttf", "not a font"},
     };
     for (const auto& c : cases) {

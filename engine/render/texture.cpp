@@ -78,6 +78,11 @@ uint32_t littleEndian32(const unsigned char* p) {
 }
 uint32_t littleEndian16(const unsigned char* p) { return (uint32_t(p[1]) << 8) | uint32_t(p[0]); }
 
+std::string tooLarge(uint32_t w, uint32_t h) {
+    return "too large (" + std::to_string(w) + " x " + std::to_string(h) + ", the limit is " +
+           std::to_string(kMaxPictureSide) + " on a side)";
+}
+
 // A JPEG's size from its first frame header (SOF0..SOF15 but DHT, JPG and DAC), found by walking the
 // markers from the start of the file; false when a scan or the end comes first.
 bool jpegSize(std::ifstream& in, uint32_t& w, uint32_t& h) {
@@ -145,8 +150,7 @@ bool headerSize(const std::string& filePath, uint32_t& w, uint32_t& h, std::stri
     }
     if (w == 0 || h == 0) return false;
     if (w > uint32_t(kMaxPictureSide) || h > uint32_t(kMaxPictureSide)) {
-        why = "too large (" + std::to_string(w) + " x " + std::to_string(h) + ", the limit is " +
-              std::to_string(kMaxPictureSide) + " on a side)";
+        why = tooLarge(w, h);
         return false;
     }
     why.clear();
@@ -166,11 +170,88 @@ bool readPictureSize(const std::string& filePath, int& width, int& height) {
     return true;
 }
 
+namespace {
+
+// libpng reports errors by jumping back to the caller's setjmp.
+void pngFailed(png_structp png, png_const_charp) { longjmp(png_jmpbuf(png), 1); }
+void pngWarned(png_structp, png_const_charp) {}
+
+// Asks libpng for every kind of PNG as 8-bit straight RGBA, and for every pass of an interlaced
+// one; returns the number of passes.
+int readAsRgba(png_structp png, png_infop info) {
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return passes;
+}
+
+// Reads the whole PNG of an open file into out; the reason when it cannot. Kept apart from the
+// function that opens and closes the file, so nothing that function frees is live across setjmp;
+// rows is the caller's too, since libpng's longjmp would skip its destructor here.
+bool readWholePng(png_structp png, png_infop info, FILE* file, Image& out, std::vector<png_bytep>& rows,
+                  const char*& why) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        why = "not decodable (a damaged PNG)";
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    readAsRgba(png, info);
+    if (png_get_rowbytes(png, info) != size_t(w) * 4) {
+        why = "not decodable (an unusual PNG layout)";
+        return false;
+    }
+    const size_t rowBytes = size_t(w) * 4;
+    out.rgba.resize(rowBytes * h);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = out.rgba.data() + y * rowBytes;
+    png_read_image(png, rows.data());
+    out.width = int(w);
+    out.height = int(h);
+    return true;
+}
+
+// A whole PNG decoded by libpng reading the file itself: a short read ends the decode as damaged,
+// where SDL_image's reader would go on summing the checksum of a chunk that claims hundreds of
+// megabytes a truncated file does not have.
+Image decodePng(const std::string& filePath) {
+    FILE* file = std::fopen(filePath.c_str(), "rb");
+    if (!file) {
+        noteAssetFailure(filePath, absent(filePath) ? "" : unopenable());
+        return {};
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    Image decoded;
+    std::vector<png_bytep> rows;
+    const char* why = "not decodable (out of memory)";
+    const bool ok = png && info && readWholePng(png, info, file, decoded, rows, why);
+    if (!ok) noteAssetFailure(filePath, why);
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    std::fclose(file);
+    return ok ? std::move(decoded) : Image{};
+}
+
+bool isPng(const std::string& filePath) {
+    unsigned char head[8] = {};
+    std::ifstream in(filePath, std::ios::binary);
+    return in.read(reinterpret_cast<char*>(head), 8) && std::memcmp(head, kPngSignature, 8) == 0;
+}
+
+}  // namespace
+
 Image decodePicture(const std::string& filePath) {
     Image img;
     // The header first: nothing is decoded of a file that is not a picture we read or is too large.
     int w = 0, h = 0;
     if (!readPictureSize(filePath, w, h)) return img;
+    if (isPng(filePath)) return decodePng(filePath);
+    // JPEG and BMP, which headerSize has already told apart from everything else.
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
     if (!loaded) {
         noteAssetFailure(filePath, std::string("not decodable (") + IMG_GetError() + ")");
@@ -201,14 +282,6 @@ Image decodePicture(const std::string& filePath) {
     return img;
 }
 
-namespace {
-
-// libpng reports errors by jumping back to the caller's setjmp.
-void pngFailed(png_structp png, png_const_charp) { longjmp(png_jmpbuf(png), 1); }
-void pngWarned(png_structp, png_const_charp) {}
-
-}  // namespace
-
 bool decodePixel(const std::string& filePath, int row, int column, PicturePixel& out) {
     FILE* file = std::fopen(filePath.c_str(), "rb");
     if (!file) {
@@ -224,17 +297,10 @@ bool decodePixel(const std::string& filePath, int row, int column, PicturePixel&
         png_read_info(png, info);
         const png_uint_32 pw = png_get_image_width(png, info), ph = png_get_image_height(png, info);
         if (pw > png_uint_32(kMaxPictureSide) || ph > png_uint_32(kMaxPictureSide)) {
-            noteAssetFailure(filePath, "too large (" + std::to_string(pw) + " x " + std::to_string(ph) +
-                                           ", the limit is " + std::to_string(kMaxPictureSide) + " on a side)");
+            noteAssetFailure(filePath, tooLarge(pw, ph));
         } else {
             const int w = int(pw), h = int(ph);
-            // Every kind of PNG read as 8-bit RGBA.
-            png_set_expand(png);
-            png_set_strip_16(png);
-            png_set_gray_to_rgb(png);
-            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-            const int passes = png_set_interlace_handling(png);
-            png_read_update_info(png, info);
+            const int passes = readAsRgba(png, info);
             out.width = w;
             out.height = h;
             if (row >= 0 && row < h && column >= 0 && column < w && png_get_rowbytes(png, info) == size_t(w) * 4) {
