@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -60,14 +61,26 @@ bool Harness::launch() {
     platform_ = std::make_unique<eng::Platform>(config);
 
     eng::Trace& trace = platform_->trace();
+    trace.setKeepInMemory(options_.keepTrace);
     trace.setClock([this] { return time(); }, [this] { return frame(); });
-    if (!options_.tracePath.empty() && !trace.openFile(options_.tracePath)) return false;
+    if (!options_.tracePath.empty() && !trace.openFile(options_.tracePath)) {
+        launchError_ = trace.error();
+        return false;
+    }
+    if (options_.draw && !ensureRenderer()) {
+        launchError_ = "no offscreen renderer to draw the frames with";
+        return false;
+    }
     // Seeded randomness follows the run's clock, so runs repeat.
     platform_->setSecondsClock([this] { return static_cast<std::time_t>(std::floor(time() + 1e-9)); });
     platform_->stage().setViewFactory([](const std::string& name) { return std::make_unique<HeadlessView>(name); });
 
     app_ = hooks_.makeApp(options_.scene);
-    return app_ && app_->applicationDidFinishLaunching();
+    if (!app_ || !app_->applicationDidFinishLaunching()) {
+        launchError_ = "the game's launch failed";
+        return false;
+    }
+    return true;
 }
 
 unsigned long long Harness::frame() const { return platform_ ? platform_->stage().getFrameCount() : 0; }
@@ -75,7 +88,15 @@ unsigned long long Harness::frame() const { return platform_ ? platform_->stage(
 void Harness::step() {
     platform_->activate();
     ++steps_;
-    platform_->stage().tick(kFrame);
+    eng::Stage& s = stage();
+    if (background_ || !s.isAnimating()) return;  // the frame loop stands still, as in the window
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    s.tick(kFrame);
+    if (options_.draw) drawFrame();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    eng::Scene* running = s.getRunningScene();
+    frameStats_.add(ms, running ? running->getName() : std::string(), s.getFrameCount());
 }
 
 void Harness::runUntil(double t) {
@@ -139,18 +160,40 @@ nlohmann::json Harness::dump() const {
     return j;
 }
 
-bool Harness::shot(const std::string& path) {
-    platform_->activate();
-    if (!renderer_) {
-        if (!videoStarted_) {
-            if (!eng::SdlRenderer::initOffscreenVideo()) return false;
-            videoStarted_ = true;
-        }
-        renderer_ = eng::SdlRenderer::createOffscreen(options_.width, options_.height, platform_->textures());
-        if (!renderer_) return false;
+bool Harness::ensureRenderer() {
+    if (renderer_) return true;
+    if (!videoStarted_) {
+        if (!eng::SdlRenderer::initOffscreenVideo()) return false;
+        videoStarted_ = true;
     }
+    renderer_ = eng::SdlRenderer::createOffscreen(options_.width, options_.height, platform_->textures());
+    return renderer_ != nullptr;
+}
+
+bool Harness::drawFrame() {
+    platform_->activate();
+    if (!ensureRenderer()) return false;
     platform_->stage().drawFrame(*renderer_);
-    return renderer_->saveScreenshot(path);
+    // Reading a pixel back waits until the GPU has drawn the frame, as presenting it does in a window.
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_->sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    return true;
+}
+
+bool Harness::shot(const std::string& path) { return drawFrame() && renderer_->saveScreenshot(path); }
+
+nlohmann::json Harness::framesSummary() const {
+    nlohmann::json j = frameStats_.summary();
+    j["drawn"] = options_.draw;
+    return j;
+}
+
+bool Harness::endTrace() {
+    eng::Trace& t = trace();
+    t.emit("exit");
+    t.emit("frames", framesSummary());
+    return t.closeFile();
 }
 
 }  // namespace qa
