@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -185,12 +187,13 @@ ScriptParse loadScript(const std::string& path) {
     ScriptParse r;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        r.error = "the script " + path + " is a directory";
+        r.error = "a directory, not a script";
         return r;
     }
+    errno = 0;
     std::ifstream f(path, std::ios::binary);
     if (!f) {
-        r.error = "cannot read the script " + path;
+        r.error = std::string("cannot read the script: ") + std::strerror(errno ? errno : ENOENT);
         return r;
     }
     return parseScript(f);

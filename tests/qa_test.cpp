@@ -158,7 +158,7 @@ TEST_F(QaRun, RefusesWhatItCannotRunWithCode2AndAReason) {
     const Case cases[] = {
         {{"--script", write("bad.txt", "1 quit\n2 tap 1\n")}, "line 2:"},
         {{"--script", (dir / "nowhere.txt").string()}, "cannot read"},
-        {{"--script", dir.string()}, "is a directory"},
+        {{"--script", dir.string()}, "a directory"},
         {{"--script", "/dev/zero"}, "line 1: a NUL"},
         {{"--script", write("nul.txt", "1 dump " + cut + std::string(1, '\0') + ".json\n")}, "NUL"},
         {{"--script", write("far.txt", "1e9 quit\n")}, "line 1:"},
