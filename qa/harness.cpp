@@ -22,6 +22,12 @@ public:
     using eng::View::View;
 };
 
+using WallClock = std::chrono::steady_clock;
+
+double msSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
 std::string makeTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "mobbity-run-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) return "";
@@ -90,11 +96,12 @@ void Harness::step() {
     ++steps_;
     eng::Stage& s = stage();
     if (background_ || !s.isAnimating()) return;  // the frame loop stands still, as in the window
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    const auto start = WallClock::now();
     s.tick(kFrame);
     if (options_.draw) drawFrame();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    // The window handles the touches that came in, ticks and draws in one pass of its loop.
+    const double ms = inputMs_ + msSince(start);
+    inputMs_ = 0;
     eng::Scene* running = s.getRunningScene();
     frameStats_.add(ms, running ? running->getName() : std::string(), s.getFrameCount());
 }
@@ -103,9 +110,17 @@ void Harness::runUntil(double t) {
     while (time() < t - 1e-9 && !ended()) step();
 }
 
-void Harness::down(double x, double y) { platform_->activate(); stage().touchBegan({x, y}); }
-void Harness::move(double x, double y) { platform_->activate(); stage().touchMoved({x, y}); }
-void Harness::up(double x, double y) { platform_->activate(); stage().touchEnded({x, y}); }
+template <class F>
+void Harness::input(F&& handle) {
+    platform_->activate();
+    const auto start = WallClock::now();
+    handle();
+    inputMs_ += msSince(start);
+}
+
+void Harness::down(double x, double y) { input([&] { stage().touchBegan({x, y}); }); }
+void Harness::move(double x, double y) { input([&] { stage().touchMoved({x, y}); }); }
+void Harness::up(double x, double y) { input([&] { stage().touchEnded({x, y}); }); }
 
 void Harness::tap(double x, double y) {
     down(x, y);
@@ -114,8 +129,8 @@ void Harness::tap(double x, double y) {
 }
 
 void Harness::keyBack() {
-    platform_->activate();
-    stage().keyReleased(eng::KeyCode::Back); }
+    input([&] { stage().keyReleased(eng::KeyCode::Back); });
+}
 
 void Harness::background() {
     if (background_) return;

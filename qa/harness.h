@@ -5,7 +5,10 @@
 // Every frame the stage ticks is timed on the wall clock into frameStats(). With `draw` on, each such
 // frame is also drawn offscreen at the options' size, exactly as the window shell draws it (tick,
 // then the stage's drawFrame on an SdlRenderer), and the GPU is made to finish it, so a sample is the
-// tick plus the whole draw. Frames in the background are neither ticked, drawn nor counted.
+// tick plus the whole draw. The time the touches and keys sent since the last frame took to handle
+// (a tap that builds the next scene, say) is counted into the next frame, as the window handles its
+// events in the same pass of its loop. Frames in the background are neither ticked, drawn nor
+// counted.
 #pragma once
 
 #include <functional>
@@ -112,6 +115,9 @@ private:
     bool ensureRenderer();
     // Draws the stage's current frame and waits for the GPU to finish it.
     bool drawFrame();
+    // Handles one touch or key, its wall time kept for the next frame.
+    template <class F>
+    void input(F&& handle);
 
     GameHooks hooks_;
     HeadlessOptions options_;
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<eng::SdlRenderer> renderer_;
     bool videoStarted_ = false;
     eng::FrameStats frameStats_;
+    double inputMs_ = 0;  // input handled since the last frame
     std::string launchError_;
 };
 
