@@ -146,7 +146,9 @@ TEST(Script, StopsReadingAtItsLimits) {
         EXPECT_LE(buf.served, c.mostRead + EndlessStream::kChunk);
         EXPECT_TRUE(p.commands.empty());
     }
+    // Right at the limits is still fine.
     EXPECT_TRUE(qa::parseScript(std::string(qa::kMaxLineBytes, ' ') + "\n1 quit\n").ok());
+    EXPECT_TRUE(qa::parseScript("86400 tap -1000000 1000000\n").ok());
 }
 
 TEST_F(QaRun, RefusesWhatItCannotRunWithCode2AndAReason) {
