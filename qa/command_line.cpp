@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,27 +19,34 @@ namespace {
 const char* const kUsage =
     "Usage: mobbity [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
     "       mobbity --headless [--seconds S] [--script FILE] [--trace FILE] [--data-dir DIR]\n"
-    "               [--assets DIR] [--size WxH] [--strict-assets] [--scene NAME]\n"
+    "               [--assets DIR] [--size WxH] [--strict-assets] [--scene NAME] [--draw]\n"
     "\n"
     "Mobbity, the finger family game. With no options it opens in a window.\n"
     "\n"
     "  --fullscreen       open full screen\n"
     "  --headless         run without a window, with a fixed clock of 1/60 s a frame\n"
     "  --seconds S        run S seconds of the run's clock, then exit (default: until the\n"
-    "                     script's last command, or 10 s without a script)\n"
+    "                     script's last command, or 10 s without a script); at most 86400\n"
     "  --script FILE      commands, one a line: TIME VERB ARGS, TIME in seconds of the run's\n"
     "                     clock; verbs: tap X Y, down X Y, move X Y, up X Y, key back,\n"
     "                     shot FILE.png, dump FILE.json, background, foreground, quit\n"
-    "  --trace FILE       write what the game does as JSON Lines\n"
+    "  --trace FILE       write what the game does as JSON Lines; headless, the last event,\n"
+    "                     \"frames\", gives the frame times (count, p50, p99, max in ms, the\n"
+    "                     slowest five)\n"
+    "  --draw             draw every frame offscreen at --size, as the window does, and time\n"
+    "                     the frames with their drawing\n"
     "  --data-dir DIR     keep the settings in DIR\n"
     "  --assets DIR       read pictures and sounds from DIR\n"
     "  --size WxH         size of screenshots (default 1024x768), or of the window\n"
     "  --strict-assets    fail (exit code 3) when a picture is missing\n"
     "  --scene NAME       start on that scene instead of the splash\n"
-    "  --help, --version  this text, the version\n";
+    "  --help, --version  this text, the version\n"
+    "\n"
+    "Exit codes: 0 done, 1 could not start, 2 bad command line or script, 3 a missing picture\n"
+    "under --strict-assets, 4 the trace, a shot or a dump could not be written.\n";
 
 struct CommandLine {
-    bool headless = false, fullscreen = false, strictAssets = false, sizeGiven = false;
+    bool headless = false, fullscreen = false, strictAssets = false, draw = false;
     double seconds = -1;
     std::string script, trace, dataDir, assets, scene;
     int width = 1024, height = 768;
@@ -54,6 +62,21 @@ bool parseSize(const char* s, int& w, int& h) {
 int usageError(const std::string& msg) {
     std::fprintf(stderr, "mobbity: %s\nTry 'mobbity --help'.\n", msg.c_str());
     return 2;
+}
+
+// Writes the running scene's dump; returns why it failed, or nothing.
+std::string writeDump(const Harness& h, const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return std::strerror(errno);
+    const std::string text = h.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    errno = 0;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    int err = errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    return ok ? std::string() : std::strerror(err ? err : EIO);
 }
 
 // Runs a headless session; returns the exit code.
@@ -74,10 +97,11 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     o.width = cl.width;
     o.height = cl.height;
     o.strictAssets = cl.strictAssets;
+    o.draw = cl.draw;
+    o.keepTrace = false;  // streamed to the file, if any; nothing here reads it back
     Harness h(hooks, o);
     if (!h.launch()) {
-        std::fprintf(stderr, "mobbity: the game did not start%s\n",
-                     cl.trace.empty() ? "" : " (or the trace file cannot be written)");
+        std::fprintf(stderr, "mobbity: the game did not start: %s\n", h.launchError().c_str());
         return 1;
     }
 
@@ -96,6 +120,7 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     double upX = 0, upY = 0;
     bool quit = false;
     int code = 0;
+    bool outputFailed = false;  // a shot or a dump could not be written; the run goes on
     auto missingFailure = [&] {
         if (!cl.strictAssets || h.platform().missingPictures().empty()) return false;
         std::fprintf(stderr, "mobbity: missing picture %s (--strict-assets)\n",
@@ -120,26 +145,25 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
             case Verb::Foreground: h.foreground(); break;
             case Verb::Quit: quit = true; return;
             case Verb::Shot:
-                if (!h.shot(c.file)) std::fprintf(stderr, "mobbity: line %d: cannot write %s\n", c.line, c.file.c_str());
-                break;
-            case Verb::Dump: {
-                FILE* f = std::fopen(c.file.c_str(), "w");
-                if (!f) {
+                if (!h.shot(c.file)) {
                     std::fprintf(stderr, "mobbity: line %d: cannot write %s\n", c.line, c.file.c_str());
-                    break;
+                    outputFailed = true;
                 }
-                std::string text = h.dump().dump(1);
-                std::fwrite(text.data(), 1, text.size(), f);
-                std::fclose(f);
                 break;
-            }
+            case Verb::Dump:
+                if (std::string why = writeDump(h, c.file); !why.empty()) {
+                    std::fprintf(stderr, "mobbity: line %d: cannot write %s: %s\n", c.line, c.file.c_str(),
+                                 why.c_str());
+                    outputFailed = true;
+                }
+                break;
             }
             if (h.ended()) return;
         }
     };
 
     runDue();
-    while (!quit && !h.ended()) {
+    while (!quit && !h.ended() && !h.trace().failed()) {
         if (missingFailure()) { code = 3; break; }
         if (h.time() >= end - 1e-9 && !pendingUp) break;
         h.step();
@@ -150,8 +174,11 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
         runDue();
     }
     if (code == 0 && missingFailure()) code = 3;
-    h.trace().emit("exit");
-    return code;
+    if (!h.endTrace()) {
+        std::fprintf(stderr, "mobbity: %s\n", h.trace().error().c_str());
+        return code ? code : 4;
+    }
+    return code ? code : outputFailed ? 4 : 0;
 }
 
 int runWindow(const CommandLine& cl, const GameHooks& hooks) {
@@ -166,13 +193,15 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
     int code;
     {
         eng::Platform platform(config);
+        eng::Trace& trace = platform.trace();
+        trace.setKeepInMemory(false);
         if (!cl.trace.empty()) {
-            platform.trace().openFile(cl.trace);
-            platform.trace().setKeepInMemory(false);
-            platform.trace().setClock([&platform] { return platform.stage().getStageTime(); },
-                                      [&platform] { return platform.stage().getFrameCount(); });
-        } else {
-            platform.trace().setKeepInMemory(false);
+            if (!trace.openFile(cl.trace)) {
+                std::fprintf(stderr, "mobbity: %s\n", trace.error().c_str());
+                return 1;
+            }
+            trace.setClock([&platform] { return platform.stage().getStageTime(); },
+                           [&platform] { return platform.stage().getFrameCount(); });
         }
         auto app = hooks.makeApp(cl.scene);
         eng::WindowShellOptions wo;
@@ -181,6 +210,10 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         wo.height = cl.height;
         code = eng::runWindowShell(*app, platform, wo);
         app.reset();
+        if (!trace.closeFile()) {
+            std::fprintf(stderr, "mobbity: %s\n", trace.error().c_str());
+            if (code == 0) code = 4;
+        }
     }
     SDL_Quit();
     return code;
@@ -209,14 +242,16 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
             cl.fullscreen = true;
         } else if (a == "--strict-assets") {
             cl.strictAssets = true;
+        } else if (a == "--draw") {
+            cl.draw = true;
         } else if (a == "--seconds" || a == "--script" || a == "--trace" || a == "--data-dir" || a == "--assets" ||
                    a == "--size" || a == "--scene") {
             const char* v = value(a.c_str());
             if (!v) return usageError(a + " needs a value");
             if (a == "--seconds") {
-                char* end = nullptr;
-                cl.seconds = std::strtod(v, &end);
-                if (!end || *end || !(cl.seconds >= 0)) return usageError("--seconds takes a number of seconds");
+                if (!parseSeconds(v, cl.seconds))
+                    return usageError("--seconds takes a number of seconds from 0 to " +
+                                      std::to_string(int(kMaxRunSeconds)));
             } else if (a == "--script") {
                 cl.script = v;
             } else if (a == "--trace") {
@@ -236,8 +271,8 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
     }
     if (!cl.scene.empty() && hooks.knowsScene && !hooks.knowsScene(cl.scene))
         return usageError("no scene named '" + cl.scene + "'");
-    if (!cl.headless && (cl.seconds >= 0 || !cl.script.empty()))
-        return usageError("--seconds and --script go with --headless");
+    if (!cl.headless && (cl.seconds >= 0 || !cl.script.empty() || cl.draw))
+        return usageError("--seconds, --script and --draw go with --headless");
     return cl.headless ? runHeadless(cl, hooks) : runWindow(cl, hooks);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,12 @@ class HeadlessView : public eng::View {
 public:
     using eng::View::View;
 };
+
+using WallClock = std::chrono::steady_clock;
+
+double msSince(WallClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
 
 std::string makeTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "mobbity-run-XXXXXX").string();
@@ -60,14 +67,26 @@ bool Harness::launch() {
     platform_ = std::make_unique<eng::Platform>(config);
 
     eng::Trace& trace = platform_->trace();
+    trace.setKeepInMemory(options_.keepTrace);
     trace.setClock([this] { return time(); }, [this] { return frame(); });
-    if (!options_.tracePath.empty() && !trace.openFile(options_.tracePath)) return false;
+    if (!options_.tracePath.empty() && !trace.openFile(options_.tracePath)) {
+        launchError_ = trace.error();
+        return false;
+    }
+    if (options_.draw && !ensureRenderer()) {
+        launchError_ = "no offscreen renderer to draw the frames with";
+        return false;
+    }
     // Seeded randomness follows the run's clock, so runs repeat.
     platform_->setSecondsClock([this] { return static_cast<std::time_t>(std::floor(time() + 1e-9)); });
     platform_->stage().setViewFactory([](const std::string& name) { return std::make_unique<HeadlessView>(name); });
 
     app_ = hooks_.makeApp(options_.scene);
-    return app_ && app_->applicationDidFinishLaunching();
+    if (!app_ || !app_->applicationDidFinishLaunching()) {
+        launchError_ = "the game's launch failed";
+        return false;
+    }
+    return true;
 }
 
 unsigned long long Harness::frame() const { return platform_ ? platform_->stage().getFrameCount() : 0; }
@@ -75,16 +94,33 @@ unsigned long long Harness::frame() const { return platform_ ? platform_->stage(
 void Harness::step() {
     platform_->activate();
     ++steps_;
-    platform_->stage().tick(kFrame);
+    eng::Stage& s = stage();
+    if (background_ || !s.isAnimating()) return;  // the frame loop stands still, as in the window
+    const auto start = WallClock::now();
+    s.tick(kFrame);
+    if (options_.draw) drawFrame();
+    // The window handles the touches that came in, ticks and draws in one pass of its loop.
+    const double ms = inputMs_ + msSince(start);
+    inputMs_ = 0;
+    eng::Scene* running = s.getRunningScene();
+    frameStats_.add(ms, running ? running->getName() : std::string(), s.getFrameCount());
 }
 
 void Harness::runUntil(double t) {
     while (time() < t - 1e-9 && !ended()) step();
 }
 
-void Harness::down(double x, double y) { platform_->activate(); stage().touchBegan({x, y}); }
-void Harness::move(double x, double y) { platform_->activate(); stage().touchMoved({x, y}); }
-void Harness::up(double x, double y) { platform_->activate(); stage().touchEnded({x, y}); }
+template <class F>
+void Harness::input(F&& handle) {
+    platform_->activate();
+    const auto start = WallClock::now();
+    handle();
+    inputMs_ += msSince(start);
+}
+
+void Harness::down(double x, double y) { input([&] { stage().touchBegan({x, y}); }); }
+void Harness::move(double x, double y) { input([&] { stage().touchMoved({x, y}); }); }
+void Harness::up(double x, double y) { input([&] { stage().touchEnded({x, y}); }); }
 
 void Harness::tap(double x, double y) {
     down(x, y);
@@ -93,8 +129,8 @@ void Harness::tap(double x, double y) {
 }
 
 void Harness::keyBack() {
-    platform_->activate();
-    stage().keyReleased(eng::KeyCode::Back); }
+    input([&] { stage().keyReleased(eng::KeyCode::Back); });
+}
 
 void Harness::background() {
     if (background_) return;
@@ -139,18 +175,40 @@ nlohmann::json Harness::dump() const {
     return j;
 }
 
-bool Harness::shot(const std::string& path) {
-    platform_->activate();
-    if (!renderer_) {
-        if (!videoStarted_) {
-            if (!eng::SdlRenderer::initOffscreenVideo()) return false;
-            videoStarted_ = true;
-        }
-        renderer_ = eng::SdlRenderer::createOffscreen(options_.width, options_.height, platform_->textures());
-        if (!renderer_) return false;
+bool Harness::ensureRenderer() {
+    if (renderer_) return true;
+    if (!videoStarted_) {
+        if (!eng::SdlRenderer::initOffscreenVideo()) return false;
+        videoStarted_ = true;
     }
+    renderer_ = eng::SdlRenderer::createOffscreen(options_.width, options_.height, platform_->textures());
+    return renderer_ != nullptr;
+}
+
+bool Harness::drawFrame() {
+    platform_->activate();
+    if (!ensureRenderer()) return false;
     platform_->stage().drawFrame(*renderer_);
-    return renderer_->saveScreenshot(path);
+    // Reading a pixel back waits until the GPU has drawn the frame, as presenting it does in a window.
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_->sdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    return true;
+}
+
+bool Harness::shot(const std::string& path) { return drawFrame() && renderer_->saveScreenshot(path); }
+
+nlohmann::json Harness::framesSummary() const {
+    nlohmann::json j = frameStats_.summary();
+    j["drawn"] = options_.draw;
+    return j;
+}
+
+bool Harness::endTrace() {
+    eng::Trace& t = trace();
+    t.emit("exit");
+    t.emit("frames", framesSummary());
+    return t.closeFile();
 }
 
 }  // namespace qa

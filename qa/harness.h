@@ -1,7 +1,14 @@
 // Harness: one headless run of the game, as a library. It builds the platform services with a fixed
 // 1/60 s clock, launches the application, steps frames, sends touches and keys, moves the app to the
 // background and back, and reads the scene graph, the trace and the settings. The QA runner's
-// command line drives one; the tests drive many.
+// command line drives one; the tests and benchmarks drive many.
+// Every frame the stage ticks is timed on the wall clock into frameStats(). With `draw` on, each such
+// frame is also drawn offscreen at the options' size, exactly as the window shell draws it (tick,
+// then the stage's drawFrame on an SdlRenderer), and the GPU is made to finish it, so a sample is the
+// tick plus the whole draw. The time the touches and keys sent since the last frame took to handle
+// (a tap that builds the next scene, say) is counted into the next frame, as the window handles its
+// events in the same pass of its loop. Frames in the background are neither ticked, drawn nor
+// counted.
 #pragma once
 
 #include <functional>
@@ -10,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/frame_stats.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform.h"
 
@@ -35,8 +43,10 @@ struct HeadlessOptions {
     std::string dataDir;         // empty: a fresh temporary folder, removed with the harness
     std::string scene;           // start on this scene instead of the splash
     std::string tracePath;       // also write the trace here
-    int width = 1024, height = 768;  // screenshot size
+    int width = 1024, height = 768;  // size of screenshots and of the drawn frames
     bool strictAssets = false;
+    bool draw = false;           // draw every frame offscreen, as the window does
+    bool keepTrace = true;       // keep the trace's events in memory (a runner that streams them need not)
     bool deviceAudio = true;     // SDL_mixer on SDL's dummy driver (finds missing sounds); else silent
 };
 
@@ -49,9 +59,11 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    // Builds the services and launches the app. False when the app's launch failed or the trace file
-    // could not be opened.
+    // Builds the services and launches the app. False, with launchError() saying why, when the trace
+    // file could not be opened, frames are to be drawn and no offscreen renderer can be made, or the
+    // app's launch failed.
     bool launch();
+    const std::string& launchError() const { return launchError_; }
 
     // One frame of the run's clock. The stage ticks unless the app is in the background.
     void step();
@@ -77,6 +89,15 @@ public:
     // Draws the current frame offscreen and writes it as PNG. False on failure.
     bool shot(const std::string& path);
 
+    // The wall time of every frame ticked so far (with the draw when drawing), by scene and frame.
+    const eng::FrameStats& frameStats() const { return frameStats_; }
+    bool drawsFrames() const { return options_.draw; }
+    // frameStats' summary with "drawn": whether the times include drawing or are the ticks alone.
+    nlohmann::json framesSummary() const;
+    // Ends the trace: the "exit" event, then "frames" (framesSummary), and closes the trace file.
+    // False when the file could not be written completely (trace().error() says why).
+    bool endTrace();
+
     eng::Platform& platform() { return *platform_; }
     eng::Trace& trace() { return platform_->trace(); }
     eng::Stage& stage() { return platform_->stage(); }
@@ -90,6 +111,14 @@ public:
     const std::string& dataDir() const { return dataDir_; }
 
 private:
+    // The offscreen renderer of shots and drawn frames, made on first use.
+    bool ensureRenderer();
+    // Draws the stage's current frame and waits for the GPU to finish it.
+    bool drawFrame();
+    // Handles one touch or key, its wall time kept for the next frame.
+    template <class F>
+    void input(F&& handle);
+
     GameHooks hooks_;
     HeadlessOptions options_;
     std::string dataDir_;
@@ -100,6 +129,9 @@ private:
     std::unique_ptr<eng::Application> app_;
     std::unique_ptr<eng::SdlRenderer> renderer_;
     bool videoStarted_ = false;
+    eng::FrameStats frameStats_;
+    double inputMs_ = 0;  // input handled since the last frame
+    std::string launchError_;
 };
 
 }  // namespace qa

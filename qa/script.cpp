@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
+#include <istream>
 #include <sstream>
+#include <system_error>
 
 namespace qa {
 
@@ -13,35 +20,112 @@ bool parseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return end && end != s.c_str() && *end == '\0' && std::isfinite(out);
 }
 
-std::string stripComment(const std::string& line) {
-    auto pos = line.find('#');
-    return pos == std::string::npos ? line : line.substr(0, pos);
+// The words of a line up to its comment, split at ASCII white space.
+void splitWords(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    const size_t end = std::min(line.find('#'), line.size());
+    size_t i = 0;
+    auto space = [&](size_t k) {
+        const char c = line[k];
+        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    };
+    while (i < end) {
+        while (i < end && space(i)) ++i;
+        size_t j = i;
+        while (j < end && !space(j)) ++j;
+        if (j > i) words.emplace_back(line, i, j - i);
+        i = j;
+    }
 }
+
+// The line as an error message shows it: control bytes escaped, long lines cut.
+std::string shown(const std::string& raw) {
+    constexpr size_t kShown = 80;
+    std::string out;
+    for (size_t i = 0; i < raw.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(raw[i]);
+        if (c < 0x20 || c == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (raw.size() > kShown) out += "...";
+    return out;
+}
+
+const char* const kBom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-ScriptParse parseScript(const std::string& text) {
+bool parseSeconds(const std::string& text, double& seconds) {
+    double v = 0;
+    if (!parseNumber(text, v) || v < 0 || v > kMaxRunSeconds) return false;
+    seconds = v;
+    return true;
+}
+
+ScriptParse parseScript(std::istream& in) {
     using Verb = ScriptCommand::Verb;
     ScriptParse result;
-    std::istringstream in(text);
-    std::string raw;
+    std::streambuf* buf = in.rdbuf();
+    size_t total = 0;
     int lineNo = 0;
-    while (std::getline(in, raw)) {
+    std::string raw;
+    std::vector<std::string> w;
+    bool atEnd = !buf;
+    while (!atEnd) {
+        // One line, read a byte at a time so that an endless line or file stops at the limits.
+        raw.clear();
+        bool any = false;
+        for (;;) {
+            int c = 0;
+            try {
+                c = buf->sbumpc();
+            } catch (const std::exception&) {  // a file stream reports read errors by throwing
+                result.error = "cannot read the script";
+                result.commands.clear();
+                return result;
+            }
+            if (c == std::char_traits<char>::eof()) {
+                atEnd = true;
+                break;
+            }
+            any = true;
+            if (++total > kMaxScriptBytes) {
+                result.error = "the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+                return result;
+            }
+            if (c == '\n') break;
+            if (c == '\0') {  // not a text file: refused at once, not at the end of the line
+                result.error = "line " + std::to_string(lineNo + 1) + ": a NUL byte in the line (" + shown(raw) + ")";
+                return result;
+            }
+            raw.push_back(static_cast<char>(c));
+            if (raw.size() > kMaxLineBytes) {
+                result.error = "line " + std::to_string(lineNo + 1) + ": longer than " +
+                               std::to_string(kMaxLineBytes) + " bytes (" + shown(raw) + ")";
+                return result;
+            }
+        }
+        if (!any) break;
         ++lineNo;
-        std::istringstream words(stripComment(raw));
-        std::vector<std::string> w;
-        for (std::string s; words >> s;) w.push_back(s);
-        if (w.empty()) continue;
+        if (lineNo == 1 && raw.rfind(kBom, 0) == 0) raw.erase(0, 3);
         auto fail = [&](const std::string& why) {
-            result.error = "line " + std::to_string(lineNo) + ": " + why + " (" + raw + ")";
+            result.error = "line " + std::to_string(lineNo) + ": " + why + " (" + shown(raw) + ")";
         };
+        splitWords(raw, w);
+        if (w.empty()) continue;
         ScriptCommand c;
         c.line = lineNo;
-        if (!parseNumber(w[0], c.time) || c.time < 0) {
-            fail("the time must be a number of seconds, at least 0");
+        if (!parseSeconds(w[0], c.time)) {
+            fail("the time must be a number of seconds from 0 to " + std::to_string(int(kMaxRunSeconds)));
             return result;
         }
         if (w.size() < 2) {
@@ -57,8 +141,10 @@ ScriptParse parseScript(const std::string& text) {
         };
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             if (!needArgs(2)) return result;
-            if (!parseNumber(w[2], c.x) || !parseNumber(w[3], c.y)) {
-                fail("coordinates must be numbers");
+            if (!parseNumber(w[2], c.x) || !parseNumber(w[3], c.y) || std::abs(c.x) > kMaxCoordinate ||
+                std::abs(c.y) > kMaxCoordinate) {
+                fail("coordinates must be numbers of design points, at most " +
+                     std::to_string(int(kMaxCoordinate)) + " either way");
                 return result;
             }
             c.verb = verb == "tap" ? Verb::Tap : verb == "down" ? Verb::Down : verb == "move" ? Verb::Move : Verb::Up;
@@ -82,21 +168,35 @@ ScriptParse parseScript(const std::string& text) {
         }
         result.commands.push_back(c);
     }
+    if (in.bad()) {
+        result.error = "cannot read the script";
+        result.commands.clear();
+        return result;
+    }
     std::stable_sort(result.commands.begin(), result.commands.end(),
                      [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
     return result;
 }
 
+ScriptParse parseScript(const std::string& text) {
+    std::istringstream in(text);
+    return parseScript(in);
+}
+
 ScriptParse loadScript(const std::string& path) {
-    std::ifstream f(path);
-    if (!f) {
-        ScriptParse r;
-        r.error = "cannot read the script " + path;
+    ScriptParse r;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        r.error = "a directory, not a script";
         return r;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parseScript(ss.str());
+    errno = 0;
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        r.error = std::string("cannot read the script: ") + std::strerror(errno ? errno : ENOENT);
+        return r;
+    }
+    return parseScript(f);
 }
 
 }  // namespace qa

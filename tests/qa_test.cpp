@@ -1,12 +1,18 @@
-// The QA runner's command line: scripts and their errors, the trace file, dumps, screenshots,
-// --scene, --strict-assets and the exit codes.
+// The QA runner's command line: scripts and their errors, the refusals of what cannot be run, the
+// trace file and its write errors, dumps, screenshots, drawing every frame, --scene, --strict-assets
+// and the exit codes.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <istream>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 #include "app/GameHooks.h"
 #include "qa/command_line.h"
@@ -26,6 +32,13 @@ protected:
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return (dir / name).string();
+    }
+    // Runs the command line with stderr captured into `err`.
+    int runCapturing(std::vector<std::string> args, std::string& err) {
+        testing::internal::CaptureStderr();
+        const int code = run(std::move(args));
+        err = testing::internal::GetCapturedStderr();
+        return code;
     }
     int run(std::vector<std::string> args, const std::string& assets = MOBBITY_TEST_ASSETS) {
         args.insert(args.begin(), {"mobbity", "--headless", "--assets", assets, "--data-dir", (dir / "data").string()});
@@ -58,7 +71,8 @@ TEST(Script, ParsesEveryVerbAndSortsByTime) {
 }
 
 TEST(Script, MalformedLinesAreNamed) {
-    const std::pair<const char*, const char*> cases[] = {
+    using namespace std::string_literals;  // "..."s keeps a NUL inside
+    const std::pair<std::string, const char*> cases[] = {
         {"1 tap 10\n", "line 1:"},
         {"0 quit\nabc tap 1 2\n", "line 2:"},
         {"1 jump 1 2\n", "line 1:"},
@@ -68,6 +82,17 @@ TEST(Script, MalformedLinesAreNamed) {
         {"1\n", "line 1:"},
         {"1 shot\n", "line 1:"},
         {"1 quit now\n", "line 1:"},
+        {"0 quit\n1 dump a\0b.json\n"s, "line 2:"},  // a NUL would cut the file's name short
+        {"1 quit # \0\n"s, "line 1:"},
+        {"inf quit\n", "line 1:"},
+        {"nan quit\n", "line 1:"},
+        {"1e9 quit\n", "line 1:"},
+        {"1e308 quit\n", "line 1:"},
+        {"86400.5 quit\n", "line 1:"},
+        {"1 tap 1e308 5\n", "line 1:"},
+        {"1 tap 5 -2e6\n", "line 1:"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "1 quit\n", "line 1:"},  // one mark only, and only at the start
+        {"0 quit\n1 quit \xEF\xBB\xBF\n", "line 2:"},
     };
     for (const auto& [text, where] : cases) {
         auto p = qa::parseScript(text);
@@ -76,12 +101,114 @@ TEST(Script, MalformedLinesAreNamed) {
     }
 }
 
-TEST_F(QaRun, AMalformedScriptExitsWithCode2) {
-    EXPECT_EQ(run({"--script", write("bad.txt", "1 quit\n2 tap 1\n")}), 2);
-    EXPECT_EQ(run({"--script", (dir / "nowhere.txt").string()}), 2);
-    EXPECT_EQ(run({"--size", "big"}), 2);
-    EXPECT_EQ(run({"--scene", "SceneNowhere"}), 2);
-    EXPECT_EQ(run({"--bogus"}), 2);
+TEST(Script, AByteOrderMarkAndWindowsLineEndsAreText) {
+    auto p = qa::parseScript("\xEF\xBB\xBF" "1 tap 10 20\r\n2 dump d.json\r\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    ASSERT_EQ(p.commands.size(), 2u);
+    EXPECT_EQ(p.commands[0].time, 1);
+    EXPECT_EQ(p.commands[1].file, "d.json");
+}
+
+// A stream with no end: the parser must stop on its own. It counts the bytes it handed out.
+class EndlessStream : public std::streambuf {
+public:
+    explicit EndlessStream(char c) { std::fill(std::begin(chunk_), std::end(chunk_), c); }
+    static constexpr size_t kChunk = 4096;
+    size_t served = 0;
+
+protected:
+    int_type underflow() override {
+        setg(chunk_, chunk_, chunk_ + kChunk);
+        served += kChunk;
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+private:
+    char chunk_[kChunk];
+};
+
+TEST(Script, StopsReadingAtItsLimits) {
+    struct Case {
+        char fill;
+        const char* error;
+        size_t mostRead;
+    };
+    const Case cases[] = {
+        {'\0', "line 1: a NUL byte", 1},                             // /dev/zero
+        {'x', "line 1: longer than", qa::kMaxLineBytes + 1},          // one endless line
+        {'\n', "the script is longer than", qa::kMaxScriptBytes + 1},  // endless empty lines
+    };
+    for (const auto& c : cases) {
+        EndlessStream buf(c.fill);
+        std::istream in(&buf);
+        auto p = qa::parseScript(in);
+        EXPECT_EQ(p.error.rfind(c.error, 0), 0u) << p.error;
+        EXPECT_LE(buf.served, c.mostRead + EndlessStream::kChunk);
+        EXPECT_TRUE(p.commands.empty());
+    }
+    // Right at the limits is still fine.
+    EXPECT_TRUE(qa::parseScript(std::string(qa::kMaxLineBytes, ' ') + "\n1 quit\n").ok());
+    EXPECT_TRUE(qa::parseScript("86400 tap -1000000 1000000\n").ok());
+}
+
+TEST_F(QaRun, RefusesWhatItCannotRunWithCode2AndAReason) {
+    const std::string cut = (dir / "cut").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--script", write("bad.txt", "1 quit\n2 tap 1\n")}, "line 2:"},
+        {{"--script", (dir / "nowhere.txt").string()}, "cannot read"},
+        {{"--script", dir.string()}, "a directory"},
+        {{"--script", "/dev/zero"}, "line 1: a NUL"},
+        {{"--script", write("nul.txt", "1 dump " + cut + std::string(1, '\0') + ".json\n")}, "NUL"},
+        {{"--script", write("far.txt", "1e9 quit\n")}, "line 1:"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", ""}, "--seconds"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "1e9"}, "--seconds"},
+        {{"--seconds", "1e308"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "5s"}, "--seconds"},
+        {{"--size", "big"}, "--size"},
+        {{"--scene", "SceneNowhere"}, "SceneNowhere"},
+        {{"--bogus"}, "--bogus"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(runCapturing(c.args, err), 2) << c.args.back();
+        EXPECT_NE(err.find("mobbity: "), std::string::npos) << c.args.back();
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.args.back() << ": " << err;
+    }
+    EXPECT_FALSE(fs::exists(cut)) << "a dump went to a name cut short at its NUL";
+}
+
+TEST_F(QaRun, AScriptWithAByteOrderMarkRuns) {
+    std::string trace = (dir / "t.jsonl").string();
+    ASSERT_EQ(run({"--trace", trace, "--script", write("bom.txt", "\xEF\xBB\xBF" "0.5 quit\r\n")}), 0);
+    EXPECT_NEAR(readTrace(trace).back()["t"].get<double>(), 0.5, 1e-6);
+}
+
+TEST_F(QaRun, AnOutputThatCannotBeWrittenFailsTheRun) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string nowhere = (dir / "no" / "such").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--seconds", "1", "--trace", "/dev/full"}, 4, "No space left"},
+        {{"--seconds", "1", "--trace", nowhere + "/t.jsonl"}, 1, "t.jsonl"},
+        {{"--script", write("dump.txt", "0.5 dump /dev/full\n")}, 4, "/dev/full"},
+        {{"--script", write("shot.txt", "0.5 shot " + nowhere + "/s.png\n")}, 4, "s.png"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(runCapturing(c.args, err), c.code) << c.args.back();
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.args.back() << ": " << err;
+    }
 }
 
 TEST_F(QaRun, TraceAndDumpFilesFollowTheRunsClock) {
@@ -94,9 +221,16 @@ TEST_F(QaRun, TraceAndDumpFilesFollowTheRunsClock) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front()["ev"], "scene");
     EXPECT_EQ(events.front()["name"], "SceneSplash");
-    EXPECT_EQ(events.back()["ev"], "exit");
-    EXPECT_NEAR(events.back()["t"].get<double>(), 9, 1e-6);
-    EXPECT_EQ(events.back()["frame"], 9 * 60 - 2 * 60);  // two seconds in the background
+    ASSERT_GE(events.size(), 2u);
+    const auto& exit = events[events.size() - 2];
+    EXPECT_EQ(exit["ev"], "exit");
+    EXPECT_NEAR(exit["t"].get<double>(), 9, 1e-6);
+    EXPECT_EQ(exit["frame"], 9 * 60 - 2 * 60);  // two seconds in the background
+    // Then the frame times: of the ticks alone, and none in the background.
+    const auto& frames = events.back();
+    EXPECT_EQ(frames["ev"], "frames");
+    EXPECT_EQ(frames["drawn"], false);
+    EXPECT_EQ(frames["count"], 9 * 60 - 2 * 60);
     std::ifstream f(dump);
     auto d = nlohmann::json::parse(f);
     EXPECT_NEAR(d["t"].get<double>(), 8, 1e-6);
@@ -115,6 +249,55 @@ TEST_F(QaRun, QuitEndsTheRunAndSceneStartsElsewhere) {
         if (e["ev"] == "scene") scenes.push_back(e["name"]);
     EXPECT_EQ(scenes, std::vector<std::string>{"SceneMenu"});
     EXPECT_NEAR(events.back()["t"].get<double>(), 0.5, 1e-6);
+}
+
+// --draw draws every frame as the window would; the game does exactly what it does without, and the
+// trace ends with the frame times of the ticks and their drawing.
+TEST_F(QaRun, DrawingEveryFrameChangesNothingButTheFrameTimes) {
+    auto runOnce = [&](const std::string& name, bool draw) {
+        const std::string trace = (dir / (name + ".jsonl")).string();
+        std::vector<std::string> args = {"--scene", "SceneMenu", "--size", "320x240", "--trace", trace,
+                                         "--script",
+                                         write(name + ".txt", "0.5 tap 1024 1043\n1.5 dump " +
+                                                                  (dir / (name + ".json")).string() + "\n1.5 shot " +
+                                                                  (dir / (name + ".png")).string() + "\n")};
+        if (draw) args.push_back("--draw");
+        EXPECT_EQ(run(args), 0);
+        return readTrace(trace);
+    };
+    auto plain = runOnce("plain", false);
+    auto drawn = runOnce("drawn", true);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(drawn.empty());
+    const nlohmann::json frames = drawn.back();
+    plain.pop_back();
+    drawn.pop_back();
+    EXPECT_EQ(plain, drawn);
+    auto slurp = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    EXPECT_EQ(slurp(dir / "plain.json"), slurp(dir / "drawn.json"));
+    EXPECT_EQ(slurp(dir / "plain.png"), slurp(dir / "drawn.png"));
+    EXPECT_FALSE(slurp(dir / "drawn.png").empty());
+
+    EXPECT_EQ(frames["ev"], "frames");
+    EXPECT_EQ(frames["drawn"], true);
+    EXPECT_EQ(frames["count"], 90);  // 1.5 s
+    const double p50 = frames["p50"], p99 = frames["p99"], max = frames["max"];
+    EXPECT_GT(p50, 0);
+    EXPECT_LE(p50, p99);
+    EXPECT_LE(p99, max);
+    ASSERT_EQ(frames["slowest"].size(), 5u);
+    EXPECT_EQ(frames["slowest"][0]["ms"], max);
+    double last = max;
+    for (const auto& s : frames["slowest"]) {
+        EXPECT_LE(s["ms"].get<double>(), last);
+        last = s["ms"];
+        EXPECT_TRUE(s["scene"] == "SceneMenu" || s["scene"] == "SceneMainSong") << s;
+        EXPECT_GE(s["frame"].get<int>(), 1);
+        EXPECT_LE(s["frame"].get<int>(), 90);
+    }
 }
 
 TEST_F(QaRun, AShotIsTheFrameAtTheGivenSize) {
