@@ -229,7 +229,9 @@ TEST_F(AudioTest, MissingOrUndecodableSoundIsReportedOnceThenSilent) {
         EXPECT_FALSE(Mix_PlayingMusic());
         EXPECT_EQ(missing, (std::map<std::string, int>{{c.path, 1}}));
         EXPECT_EQ(reasons[c.path].rfind(c.reason, 0), 0u) << reasons[c.path];
-        if (!*c.reason) EXPECT_EQ(reasons[c.path], "");
+        if (!*c.reason) {
+            EXPECT_EQ(reasons[c.path], "");
+        }
         audio.reset();
         fs::remove_all(dir / c.path);
         if (fs::exists(saved)) fs::rename(saved, dir / c.path);

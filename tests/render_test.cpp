@@ -199,7 +199,9 @@ TEST(PictureFiles, AFailureSaysWhatIsWrongWithTheFile) {
         SCOPED_TRACE(c.file);
         const std::string why = eng::assetFailure(tmp / c.file);
         EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why;
-        if (!*c.reason) EXPECT_EQ(why, "");
+        if (!*c.reason) {
+            EXPECT_EQ(why, "");
+        }
     }
 }
 
