@@ -10,6 +10,7 @@
 
 #include "engine/core/services.h"
 #include "engine/platform/window_shell.h"
+#include "engine/render/texture.h"
 #include "qa/script.h"
 
 namespace qa {
@@ -38,12 +39,12 @@ const char* const kUsage =
     "  --data-dir DIR     keep the settings in DIR\n"
     "  --assets DIR       read pictures and sounds from DIR\n"
     "  --size WxH         size of screenshots (default 1024x768), or of the window\n"
-    "  --strict-assets    fail (exit code 3) when a picture is missing\n"
+    "  --strict-assets    fail (exit code 3) when a picture or font is missing or unusable\n"
     "  --scene NAME       start on that scene instead of the splash\n"
     "  --help, --version  this text, the version\n"
     "\n"
-    "Exit codes: 0 done, 1 could not start, 2 bad command line or script, 3 a missing picture\n"
-    "under --strict-assets, 4 the trace, a shot or a dump could not be written.\n";
+    "Exit codes: 0 done, 1 could not start, 2 bad command line or script, 3 a missing or unusable\n"
+    "picture or font under --strict-assets, 4 the trace, a shot or a dump could not be written.\n";
 
 struct CommandLine {
     bool headless = false, fullscreen = false, strictAssets = false, draw = false;
@@ -123,8 +124,12 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     bool outputFailed = false;  // a shot or a dump could not be written; the run goes on
     auto missingFailure = [&] {
         if (!cl.strictAssets || h.platform().missingPictures().empty()) return false;
-        std::fprintf(stderr, "mobbity: missing picture %s (--strict-assets)\n",
-                     h.platform().missingPictures().front().c_str());
+        const std::string& path = h.platform().missingPictures().front();
+        const std::string why = eng::assetFailure(h.platform().textures().resolve(path));
+        if (why.empty())
+            std::fprintf(stderr, "mobbity: missing %s (--strict-assets)\n", path.c_str());
+        else
+            std::fprintf(stderr, "mobbity: unusable %s: %s (--strict-assets)\n", path.c_str(), why.c_str());
         return true;
     };
     auto runDue = [&] {
