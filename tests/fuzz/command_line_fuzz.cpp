@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::vector<std::string> args{"mobbity", "--headless"};
-    bool mustRefuse = false;
+    bool mustRefuse = false, scriptRefused = false;
     std::vector<std::string> words;
     for (size_t at = 0; at <= argText.size();) {
         size_t nl = argText.find('\n', at);
@@ -87,16 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!finiteSeconds(args.back())) mustRefuse = true;
         } else if (w == "--script") {
             const std::string& v = words[++i];
+            // Only the last --script is read, so only its file decides.
             switch (v.empty() ? 0 : v[0] % 6) {
             case 0:
                 args.push_back(files().script);
-                if (!qa::parseScript(scriptText).ok()) mustRefuse = true;
+                scriptRefused = !qa::parseScript(scriptText).ok();
                 break;
-            case 1: args.push_back("/dev/zero"); mustRefuse = true; break;
-            case 2: args.push_back("/dev/null"); break;
-            case 3: args.push_back(files().folder); mustRefuse = true; break;
-            case 4: args.push_back(files().missing); mustRefuse = true; break;
-            default: args.push_back("/dev/urandom"); mustRefuse = true; break;
+            case 1: args.push_back("/dev/zero"); scriptRefused = true; break;
+            case 2: args.push_back("/dev/null"); scriptRefused = false; break;
+            case 3: args.push_back(files().folder); scriptRefused = true; break;
+            case 4: args.push_back(files().missing); scriptRefused = true; break;
+            default: args.push_back("/dev/urandom"); scriptRefused = true; break;
             }
         } else if (w == "--size" || w == "--scene" || w == "--assets") {
             args.push_back(words[++i]);
@@ -112,6 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hooks.globals = [] { return nlohmann::json::object(); };
     const int code = qa::runMobbity(int(args.size()), argv.data(), hooks, "fuzz");
     FUZZ_CHECK(code == 1 || code == 2);
-    if (mustRefuse) FUZZ_CHECK(code == 2);
+    if (mustRefuse || scriptRefused) FUZZ_CHECK(code == 2);
     return 0;
 }

@@ -116,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     eng::SettingsStore again(dataDir().string());
     FUZZ_CHECK(again.getBool(key, !value) == value);
-    // No temporaries left behind.
-    for (const auto& entry : fs::directory_iterator(dataDir())) FUZZ_CHECK(entry.path() == file);
+    // No temporaries left behind; a damaged file is kept aside as it was.
+    const fs::path bad = file.string() + ".bad";
+    for (const auto& entry : fs::directory_iterator(dataDir()))
+        FUZZ_CHECK(entry.path() == file || (entry.path() == bad && readFile(bad) == content));
     return 0;
 }
