@@ -126,7 +126,8 @@ void SceneMainSong::startAnimation() {
         act::delay(kVerseSeconds), act::callFunc([this] { animSister(); }),
         act::delay(kVerseSeconds), act::callFunc([this] { animBaby(); }),
         act::delay(kVerseSeconds), act::callFunc([this] { animAll(); }),
-        act::delay(kEndingSeconds), act::callFunc([this] { AnimasiButton(); }),
+        act::delay(kEndingSeconds - kGridPrefetchLead), act::callFunc([this] { prefetchGrid(); }),
+        act::delay(kGridPrefetchLead), act::callFunc([this] { AnimasiButton(); }),
     }));
     // The family on stage, silent, swaying, until the first verse.
     for (int m = 0; m < themes::kMemberCount; ++m) {
@@ -214,6 +215,12 @@ void SceneMainSong::animAll() {
                                     act::removeSelf()}));
         addChild(p);
     }
+}
+
+void SceneMainSong::prefetchGrid() const {
+    std::vector<std::string> paths(kGridPictures.begin(), kGridPictures.end());
+    for (const auto& t : thumbnails_) paths.push_back(t->getSpriteFrame().path);
+    prefetchPictures(paths);
 }
 
 void SceneMainSong::AnimasiButton() {

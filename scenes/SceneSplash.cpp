@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/stage.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/SplashLayout.h"
 
 using namespace eng;
@@ -37,6 +38,8 @@ bool SceneSplash::init() {
     secondWord_ = addSprite(*this, splash::kWords[splash::SECOND_WORD]);
 
     animMub();
+    // The menu comes next: its pictures are decoded while the mascot plays.
+    prefetchPictures(menu::kPictures);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace eng {
@@ -172,6 +173,16 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscr
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, premultipliedBlend()) == 0 &&
                      SDL_SetRenderDrawBlendMode(renderer_, premultipliedAdd()) == 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // A window shows its frames straight from the back buffer; an offscreen surface keeps each frame
+    // in a target for its screenshot.
+    useTarget_ = offscreen_;
+    TextureCache::Uploader uploader;
+    if (premultiplied_) uploader.prepare = premultiply;  // on the worker, so the frame only uploads
+    uploader.holds = [this](const Texture& t) {
+        auto it = uploads_.find(&t);
+        return it != uploads_.end() && it->second.serial == t.serial();
+    };
+    cache_.attachUploader(this, std::move(uploader));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool offscreen, bool vsync, bool glOnly,
@@ -268,6 +279,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int w, int h, TextureC
 }
 
 SdlRenderer::~SdlRenderer() {
+    cache_.detachUploader(this);
     for (auto& entry : uploads_)
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     uploads_.clear();
@@ -307,14 +319,42 @@ void SdlRenderer::beginFrame() {
     clipEmpty_ = false;
     frameDrawn_ = false;
     inFrame_ = true;
+    work_ = PictureWork{};
+    uploadPrefetched();
     // The output size is the surface's (a resized window stretches the next frame onto its new size).
     SDL_SetRenderTarget(renderer_, nullptr);
     if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
-    if (ensureTarget()) SDL_SetRenderTarget(renderer_, target_);
+    if (useTarget_) {
+        if (ensureTarget()) SDL_SetRenderTarget(renderer_, target_);
+    } else if (target_) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        targetW_ = targetH_ = 0;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+}
+
+SdlRenderer::Upload SdlRenderer::makeUpload(const Texture& t, const Image& img, const std::string& what) {
+    Upload u;
+    u.serial = t.serial();
+    u.owner = t.weak_from_this();
+    u.owned = !u.owner.expired();
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (!tex || SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4) != 0) {
+        std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), img.width, img.height,
+                     SDL_GetError());
+        if (tex) SDL_DestroyTexture(tex);
+        return u;
+    }
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    u.texture = tex;
+    u.width = img.width;
+    u.height = img.height;
+    return u;
 }
 
 const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
@@ -325,38 +365,51 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         uploads_.erase(it);
     }
-    Upload u;
-    u.serial = t.serial();
-    u.owner = t.weak_from_this();
-    u.owned = !u.owner.expired();
     Image img;
+    bool prepared = false;  // premultiplied already, by the prefetching worker
     if (t.pixels) {
         img = *t.pixels;
     } else {
-        img = decodePicture(t.filePath);
+        if (std::optional<Image> ahead = cache_.takePrefetched(t.path)) {
+            img = std::move(*ahead);
+            prepared = true;
+            ++work_.prefetched;
+        } else {
+            img = decodePicture(t.filePath);
+            ++work_.decoded;
+        }
         if (!img.valid()) {
             std::fprintf(stderr, "render: cannot decode %s: %s\n", t.filePath.c_str(), SDL_GetError());
             cache_.reportBroken(t.path);
         }
     }
+    Upload u;
     if (img.valid()) {
-        const std::string what = t.pixels ? "the picture made in memory " + t.path : t.filePath;
-        if (premultiplied_) premultiply(img);
-        SDL_Texture* tex =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-        if (!tex || SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4) != 0) {
-            std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), img.width, img.height,
-                         SDL_GetError());
-            if (tex) SDL_DestroyTexture(tex);
-            if (!t.pixels) cache_.reportBroken(t.path);
-        } else {
-            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-            u.texture = tex;
-            u.width = img.width;
-            u.height = img.height;
-        }
+        if (premultiplied_ && !prepared) premultiply(img);
+        u = makeUpload(t, img, t.pixels ? "the picture made in memory " + t.path : t.filePath);
+        if (!u.texture && !t.pixels) cache_.reportBroken(t.path);
+    } else {
+        u.serial = t.serial();
+        u.owner = t.weak_from_this();
+        u.owned = !u.owner.expired();
     }
     return &uploads_.emplace(&t, std::move(u)).first->second;
+}
+
+void SdlRenderer::uploadPrefetched() {
+    for (auto& [texture, img] : cache_.takeFinishedPrefetches(kUploadBytesPerFrame)) {
+        auto it = uploads_.find(texture.get());
+        if (it != uploads_.end() && it->second.serial == texture->serial()) continue;
+        Upload u = makeUpload(*texture, img, texture->filePath);
+        // A refusal is left to the picture's first draw, which reports it as it always has.
+        if (!u.texture) continue;
+        if (it != uploads_.end()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            uploads_.erase(it);
+        }
+        uploads_.emplace(texture.get(), std::move(u));
+        ++work_.uploadedAhead;
+    }
 }
 
 void SdlRenderer::releaseGoneTextures() {

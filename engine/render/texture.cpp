@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/picture_loader.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -10,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -243,6 +246,8 @@ Image Font::rasterize(const std::string& utf8) const {
 
 TextureCache::TextureCache(std::string assetRoot) : root_(std::move(assetRoot)) {}
 
+TextureCache::~TextureCache() = default;
+
 std::string TextureCache::resolve(const std::string& path) const {
     if (root_.empty() || (!path.empty() && path.front() == '/')) return path;
     if (root_.back() == '/') return root_ + path;
@@ -287,6 +292,84 @@ FontPtr TextureCache::font(const std::string& path, int pointSize) {
     fonts_.emplace(key, f);
     if (!f) reportBroken(path);
     return f;
+}
+
+size_t TextureCache::releaseUnused() {
+    size_t released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1 && !prefetchedSinceRelease_.count(it->first)) {
+            images_.erase(it->first);
+            it = textures_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    // Decoded pixels made by hand (pixels()) for a picture that has no texture any more.
+    for (auto it = images_.begin(); it != images_.end();)
+        it = textures_.count(it->first) ? std::next(it) : images_.erase(it);
+    // Prefetches for a scene that is gone and never showed them.
+    if (loader_)
+        loader_->forget([this](const std::string& path) {
+            return !prefetchedSinceRelease_.count(path) && !textures_.count(path);
+        });
+    prefetchedSinceRelease_.clear();
+    return released;
+}
+
+void TextureCache::attachUploader(const void* owner, Uploader uploader) {
+    loader_.reset();  // pictures prepared for another uploader are of no use to this one
+    uploaderOwner_ = owner;
+    uploader_ = std::move(uploader);
+}
+
+void TextureCache::detachUploader(const void* owner) {
+    if (owner != uploaderOwner_) return;
+    loader_.reset();
+    uploaderOwner_ = nullptr;
+    uploader_ = Uploader{};
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    if (!uploaderOwner_) return;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        auto it = textures_.find(path);
+        if (it != textures_.end()) {
+            const Texture& t = *it->second;
+            if (!t.valid || t.pixels || (uploader_.holds && uploader_.holds(t))) continue;
+        }
+        prefetchedSinceRelease_[path] = true;
+        if (!loader_) loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare);
+        loader_->request(path, it != textures_.end() ? it->second->filePath : resolve(path));
+    }
+}
+
+std::optional<Image> TextureCache::takePrefetched(const std::string& path) {
+    if (!loader_) return std::nullopt;
+    return loader_->take(path);
+}
+
+std::vector<std::pair<TexturePtr, Image>> TextureCache::takeFinishedPrefetches(size_t maxBytes) {
+    std::vector<std::pair<TexturePtr, Image>> out;
+    if (!loader_) return out;
+    for (PictureLoader::Finished& f : loader_->takeFinished(maxBytes)) {
+        auto it = textures_.find(f.path);
+        if (it == textures_.end()) {
+            // The picture's size is its decoded size, as readPictureSize would have read it.
+            auto t = std::make_shared<Texture>();
+            t->path = f.path;
+            t->filePath = resolve(f.path);
+            t->width = f.image.width;
+            t->height = f.image.height;
+            t->valid = true;
+            it = textures_.emplace(f.path, std::move(t)).first;
+        }
+        if (!it->second->valid || it->second->width != f.image.width || it->second->height != f.image.height)
+            continue;
+        out.emplace_back(it->second, std::move(f.image));
+    }
+    return out;
 }
 
 void TextureCache::reportBroken(const std::string& path) {

@@ -194,4 +194,11 @@ inline constexpr layout::Button kExitYes{.picture = "img/exit/yes.png", .positio
 inline constexpr layout::Button kExitNo{.picture = "img/exit/no.png", .position = {1024, 445}, .name = "no",
                                         .pressedTint = layout::kPressedTintGrey};
 
+// ---------------------------------------------------------------------------------------------
+// Every picture the menu shows, for decoding them before it opens.
+inline constexpr auto kPictures = layout::pictures(
+    kScenery, kPlayButton, kMusicNote, kSnailFrames, kSoundOn, kSoundOffPicture, kRate, kPrevious, kNext,
+    layout::picturesOf<kCellCount>(thumbnail), kGateBackdrop, kGatePadlock, kGateTitle, kGateAnswerBox, kGateKeypad,
+    kGateBack, kExitBackdrop, kExitBox, kExitClose, kExitYes, kExitNo, common::kBurstPictures);
+
 }  // namespace menu

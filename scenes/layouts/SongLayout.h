@@ -118,4 +118,13 @@ constexpr double verseStart(int member) { return kIntroSeconds + member * kVerse
 inline constexpr double kEndingStart = kIntroSeconds + 5 * kVerseSeconds;
 inline constexpr double kGridStart = kEndingStart + kEndingSeconds;
 
+// Every picture of the show but the fingers, puppets and grid thumbnails (which follow the themes),
+// and the fixed pictures the grid brings: decoded while the ending plays, kGridPrefetchLead before
+// the grid flies in.
+inline constexpr auto kPictures = layout::pictures(kStage, kBirdFrames, kBeeFrames, kHand, kVerseLines, kHereLine,
+                                                   kEndLine, kGridTitle, kHome, kGridButton, kPreviousPage, kNextPage,
+                                                   common::kBurstPictures);
+inline constexpr auto kGridPictures = layout::pictures(kGridTitle, kPreviousPage, kNextPage);
+inline constexpr double kGridPrefetchLead = 3;
+
 }  // namespace song
