@@ -38,13 +38,13 @@ bool SceneSplash::init() {
     secondWord_ = addSprite(*this, splash::kWords[splash::SECOND_WORD]);
 
     animMub();
-    // The menu comes next: its pictures are decoded while the mascot plays.
-    prefetchPictures(menu::kPictures);
     return true;
 }
 
 void SceneSplash::animMub() {
     mascot_->runAction(act::sequence({
+        // The menu comes next: its pictures are decoded while the mascot plays.
+        act::callFunc([] { prefetchPictures(menu::kPictures); }),
         act::delay(0.6),
         act::easeOut(act::moveBy(0.5, splash::kMascotLanded - splash::kMascot.position), 0.5),
         act::callFunc([this] { sFall(); }),
