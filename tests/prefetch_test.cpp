@@ -79,10 +79,10 @@ TEST(PictureLoader, TakingHandsOverAFinishedPictureWaitsForOneBeingDecodedAndStr
     loader->request("queued", "4");
     gate.waitStarted("3");  // the worker is held on the second; the third waits behind it
 
-    const std::optional<Image> finished = loader->take("finished");
-    ASSERT_TRUE(finished && finished->valid());
-    EXPECT_EQ(finished->width, 2);
-    EXPECT_EQ(finished->rgba[0], 7) << "prepared on the worker";
+    const auto finished = loader->take("finished");
+    ASSERT_TRUE(finished && finished->image.valid());
+    EXPECT_EQ(finished->image.width, 2);
+    EXPECT_EQ(finished->image.rgba[0], 7) << "prepared on the worker";
 
     EXPECT_FALSE(loader->take("queued")) << "the caller decodes a queued picture itself";
     EXPECT_FALSE(loader->take("never asked"));
@@ -91,10 +91,10 @@ TEST(PictureLoader, TakingHandsOverAFinishedPictureWaitsForOneBeingDecodedAndStr
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         gate.let("3");
     });
-    const std::optional<Image> decoding = loader->take("decoding");
+    const auto decoding = loader->take("decoding");
     later.join();
-    ASSERT_TRUE(decoding && decoding->valid());
-    EXPECT_EQ(decoding->width, 3);
+    ASSERT_TRUE(decoding && decoding->image.valid());
+    EXPECT_EQ(decoding->image.width, 3);
 
     loader->drain();
     EXPECT_EQ(loader->decoded(), 2u) << "the struck picture is never decoded in the background";
@@ -118,9 +118,9 @@ TEST(PictureLoader, FinishedPicturesComeInRequestOrderWithinTheBudgetAndFailures
     EXPECT_EQ(rest[0].path, "p5");
     EXPECT_EQ(rest[1].path, "p6");
 
-    const std::optional<Image> broken = loader->take("pbroken");
+    const auto broken = loader->take("pbroken");
     ASSERT_TRUE(broken) << "a failed decode is a result, reported where the picture is drawn";
-    EXPECT_FALSE(broken->valid());
+    EXPECT_FALSE(broken->image.valid());
 }
 
 TEST(PictureLoader, ForgottenPicturesAreDroppedQueuedOrFinished) {
@@ -161,7 +161,7 @@ TEST_F(PrefetchCache, NothingIsDecodedAheadWithoutAnUploaderAndFinishedPicturesG
     auto finished = cache.takeFinishedPrefetches(1u << 30);
     ASSERT_EQ(finished.size(), 2u);
     for (size_t i = 0; i < finished.size(); ++i) {
-        const auto& [texture, img] = finished[i];
+        const auto& [texture, img, opaque] = finished[i];
         EXPECT_EQ(texture, cache.get(pictures[i])) << "the cache's own texture";
         int w = 0, h = 0;
         ASSERT_TRUE(readPictureSize(cache.resolve(pictures[i]), w, h));
@@ -169,7 +169,7 @@ TEST_F(PrefetchCache, NothingIsDecodedAheadWithoutAnUploaderAndFinishedPicturesG
         EXPECT_EQ(texture->height, h);
         EXPECT_EQ(img.width, w);
     }
-    EXPECT_FALSE(cache.takePrefetched("img/none.png")->valid());
+    EXPECT_FALSE(cache.takePrefetched("img/none.png")->image.valid());
 }
 
 TEST_F(PrefetchCache, ReleaseLetsGoOfWhatNobodyHoldsButKeepsWhatIsHeldOrOnItsWay) {

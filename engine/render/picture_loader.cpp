@@ -6,6 +6,13 @@
 
 namespace eng {
 
+bool isOpaque(const Image& img) {
+    if (!img.valid()) return false;
+    for (size_t i = 3; i < img.rgba.size(); i += 4)
+        if (img.rgba[i] != 255) return false;
+    return true;
+}
+
 PictureLoader::PictureLoader(Decode decode, Prepare prepare)
     : decode_(decode ? std::move(decode) : Decode(&decodePicture)), prepare_(std::move(prepare)) {}
 
@@ -48,7 +55,7 @@ bool PictureLoader::knows(const std::string& path) const {
     return it != entries_.end() && !it->second.dropped;
 }
 
-std::optional<Image> PictureLoader::take(const std::string& path) {
+std::optional<PictureLoader::Finished> PictureLoader::take(const std::string& path) {
     std::unique_lock<std::mutex> lock(mutex_);
     auto it = entries_.find(path);
     if (it == entries_.end() || it->second.dropped) return std::nullopt;
@@ -63,9 +70,9 @@ std::optional<Image> PictureLoader::take(const std::string& path) {
         return it == entries_.end() || it->second.state == State::Done;
     });
     if (it == entries_.end()) return std::nullopt;
-    Image img = std::move(it->second.image);
+    Finished out{path, std::move(it->second.image), it->second.opaque};
     entries_.erase(it);
-    return img;
+    return out;
 }
 
 std::vector<PictureLoader::Finished> PictureLoader::takeFinished(size_t maxBytes) {
@@ -81,7 +88,7 @@ std::vector<PictureLoader::Finished> PictureLoader::takeFinished(size_t maxBytes
         const size_t size = it->second.image.rgba.size();
         if (!out.empty() && bytes + size > maxBytes) break;
         bytes += size;
-        out.push_back({path, std::move(it->second.image)});
+        out.push_back({path, std::move(it->second.image), it->second.opaque});
         entries_.erase(it);
     }
     return out;
@@ -146,6 +153,7 @@ void PictureLoader::run() {
         const std::string filePath = entry.filePath;
         lock.unlock();
         Image img = decode_(filePath);
+        const bool opaque = isOpaque(img);
         if (img.valid() && prepare_) prepare_(img);
         lock.lock();
         ++decoded_;
@@ -157,6 +165,7 @@ void PictureLoader::run() {
         } else {
             it->second.state = State::Done;
             it->second.image = std::move(img);
+            it->second.opaque = opaque;
         }
         done_.notify_all();
     }

@@ -4,7 +4,8 @@
 // file there and then: a finished result is handed over, one being decoded is waited for, and one
 // still in the queue is struck from it (the caller decodes it itself, as it would without a loader).
 // Every result is also "prepared" on the worker after decoding (the renderer premultiplies its alpha
-// there). Failed decodes are results too, so the caller reports them where it always has.
+// there), and says whether every pixel of it is opaque (such a picture can be drawn without blending).
+// Failed decodes are results too, so the caller reports them where it always has.
 #pragma once
 
 #include <condition_variable>
@@ -23,6 +24,9 @@
 
 namespace eng {
 
+// Whether every pixel of a valid picture has full alpha.
+bool isOpaque(const Image& img);
+
 class PictureLoader {
 public:
     using Decode = std::function<Image(const std::string& filePath)>;
@@ -40,15 +44,16 @@ public:
     void request(const std::string& path, const std::string& filePath);
     bool knows(const std::string& path) const;
 
-    // The result for a path: the decoded (and prepared) picture, an invalid Image when decoding
-    // failed, or nothing when the path was not asked for or still waited in the queue (then it is
-    // struck from it). Waits when the worker is decoding that very file.
-    std::optional<Image> take(const std::string& path);
-
     struct Finished {
         std::string path;
         Image image;
+        bool opaque = false;
     };
+    // The result for a path: the decoded (and prepared) picture, an invalid Image when decoding
+    // failed, or nothing when the path was not asked for or still waited in the queue (then it is
+    // struck from it). Waits when the worker is decoding that very file.
+    std::optional<Finished> take(const std::string& path);
+
     // Finished, successful results in the order they were asked for, until their pixels reach
     // `maxBytes` (at least one when any is finished). Failed ones stay for take().
     std::vector<Finished> takeFinished(size_t maxBytes);
@@ -70,6 +75,7 @@ private:
         State state = State::Queued;
         std::string filePath;
         Image image;
+        bool opaque = false;
         unsigned long long order = 0;
         bool dropped = false;  // forgotten while it was being decoded
     };

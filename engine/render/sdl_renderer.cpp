@@ -1,5 +1,7 @@
 #include "engine/render/sdl_renderer.h"
 
+#include "engine/render/picture_loader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
@@ -34,14 +36,18 @@ SDL_BlendMode premultipliedAdd() {
 
 uint8_t mul255(unsigned a, unsigned b) { return uint8_t((a * b + 127) / 255); }
 
-void premultiply(Image& img) {
+// Premultiplies in place; true when every pixel was opaque already.
+bool premultiply(Image& img) {
+    bool opaque = img.valid();
     for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
         const unsigned a = img.rgba[i + 3];
         if (a == 255) continue;
+        opaque = false;
         img.rgba[i] = mul255(img.rgba[i], a);
         img.rgba[i + 1] = mul255(img.rgba[i + 1], a);
         img.rgba[i + 2] = mul255(img.rgba[i + 2], a);
     }
+    return opaque;
 }
 
 int driverIndex(const std::string& name) {
@@ -177,7 +183,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscr
     // in a target for its screenshot.
     useTarget_ = offscreen_;
     TextureCache::Uploader uploader;
-    if (premultiplied_) uploader.prepare = premultiply;  // on the worker, so the frame only uploads
+    if (premultiplied_) uploader.prepare = [](Image& img) { premultiply(img); };  // on the worker: the frame only uploads
     uploader.holds = [this](const Texture& t) {
         auto it = uploads_.find(&t);
         return it != uploads_.end() && it->second.serial == t.serial();
@@ -337,8 +343,9 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
-SdlRenderer::Upload SdlRenderer::makeUpload(const Texture& t, const Image& img, const std::string& what) {
+SdlRenderer::Upload SdlRenderer::makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what) {
     Upload u;
+    u.opaque = opaque;
     u.serial = t.serial();
     u.owner = t.weak_from_this();
     u.owned = !u.owner.expired();
@@ -367,11 +374,13 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
     }
     Image img;
     bool prepared = false;  // premultiplied already, by the prefetching worker
+    bool opaque = false;
     if (t.pixels) {
         img = *t.pixels;
     } else {
-        if (std::optional<Image> ahead = cache_.takePrefetched(t.path)) {
-            img = std::move(*ahead);
+        if (std::optional<TextureCache::Prefetched> ahead = cache_.takePrefetched(t.path)) {
+            img = std::move(ahead->image);
+            opaque = ahead->opaque;
             prepared = true;
             ++work_.prefetched;
         } else {
@@ -385,8 +394,8 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
     }
     Upload u;
     if (img.valid()) {
-        if (premultiplied_ && !prepared) premultiply(img);
-        u = makeUpload(t, img, t.pixels ? "the picture made in memory " + t.path : t.filePath);
+        if (!prepared) opaque = premultiplied_ ? premultiply(img) : isOpaque(img);
+        u = makeUpload(t, img, opaque, t.pixels ? "the picture made in memory " + t.path : t.filePath);
         if (!u.texture && !t.pixels) cache_.reportBroken(t.path);
     } else {
         u.serial = t.serial();
@@ -397,10 +406,10 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
 }
 
 void SdlRenderer::uploadPrefetched() {
-    for (auto& [texture, img] : cache_.takeFinishedPrefetches(kUploadBytesPerFrame)) {
+    for (auto& [texture, img, opaque] : cache_.takeFinishedPrefetches(kUploadBytesPerFrame)) {
         auto it = uploads_.find(texture.get());
         if (it != uploads_.end() && it->second.serial == texture->serial()) continue;
-        Upload u = makeUpload(*texture, img, texture->filePath);
+        Upload u = makeUpload(*texture, img, opaque, texture->filePath);
         // A refusal is left to the picture's first draw, which reports it as it always has.
         if (!u.texture) continue;
         if (it != uploads_.end()) {
@@ -473,7 +482,10 @@ void SdlRenderer::drawQuad(const DrawQuad& q) {
     v[1].tex_coord = {u1, v1};
     v[2].tex_coord = {u1, v0};
     v[3].tex_coord = {u0, v0};
-    SDL_SetTextureBlendMode(up->texture, mode);
+    // An opaque picture drawn at full opacity covers what is under it: blending would give the same
+    // pixels at three times the fill cost on a software rasteriser.
+    const bool covers = up->opaque && c.a == 255 && q.blend == BlendMode::Normal;
+    SDL_SetTextureBlendMode(up->texture, covers ? SDL_BLENDMODE_NONE : mode);
     SDL_RenderGeometry(renderer_, up->texture, v, 4, kQuadIndices, 6);
 }
 

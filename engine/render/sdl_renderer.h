@@ -87,6 +87,7 @@ private:
         std::weak_ptr<const Texture> owner;  // empty for a Texture not held by a shared_ptr
         bool owned = false;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel: drawn at full opacity it needs no blending
     };
 
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscreen, TextureCache& cache);
@@ -95,7 +96,7 @@ private:
     const Upload* upload(const Texture& t);
     // A GPU copy of pixels ready for upload (premultiplied when the renderer blends so); an Upload
     // with no texture when SDL refuses them.
-    Upload makeUpload(const Texture& t, const Image& img, const std::string& what);
+    Upload makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what);
     void uploadPrefetched();
     void releaseGoneTextures();
     void applyClip();

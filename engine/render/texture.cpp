@@ -345,13 +345,16 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
     }
 }
 
-std::optional<Image> TextureCache::takePrefetched(const std::string& path) {
+std::optional<TextureCache::Prefetched> TextureCache::takePrefetched(const std::string& path) {
     if (!loader_) return std::nullopt;
-    return loader_->take(path);
+    std::optional<PictureLoader::Finished> f = loader_->take(path);
+    if (!f) return std::nullopt;
+    auto it = textures_.find(path);
+    return Prefetched{it != textures_.end() ? it->second : nullptr, std::move(f->image), f->opaque};
 }
 
-std::vector<std::pair<TexturePtr, Image>> TextureCache::takeFinishedPrefetches(size_t maxBytes) {
-    std::vector<std::pair<TexturePtr, Image>> out;
+std::vector<TextureCache::Prefetched> TextureCache::takeFinishedPrefetches(size_t maxBytes) {
+    std::vector<Prefetched> out;
     if (!loader_) return out;
     for (PictureLoader::Finished& f : loader_->takeFinished(maxBytes)) {
         auto it = textures_.find(f.path);
@@ -367,7 +370,7 @@ std::vector<std::pair<TexturePtr, Image>> TextureCache::takeFinishedPrefetches(s
         }
         if (!it->second->valid || it->second->width != f.image.width || it->second->height != f.image.height)
             continue;
-        out.emplace_back(it->second, std::move(f.image));
+        out.push_back({it->second, std::move(f.image), f.opaque});
     }
     return out;
 }

@@ -160,10 +160,16 @@ public:
     // (waiting for the worker when it is decoding them right now), an invalid Image when decoding
     // failed, or nothing when the picture was not prefetched or its turn had not come (then it is
     // not decoded in the background any more: the caller decodes it).
-    std::optional<Image> takePrefetched(const std::string& path);
+    // Each comes with whether all its pixels are opaque.
+    struct Prefetched {
+        TexturePtr texture;
+        Image image;
+        bool opaque = false;
+    };
+    std::optional<Prefetched> takePrefetched(const std::string& path);
     // For the uploader, between frames: finished prefetches with their textures (made now for
     // pictures nobody asked for yet), until their pixels reach maxBytes (at least one).
-    std::vector<std::pair<TexturePtr, Image>> takeFinishedPrefetches(size_t maxBytes);
+    std::vector<Prefetched> takeFinishedPrefetches(size_t maxBytes);
     // The worker, for tests and benchmarks (null before the first prefetch).
     PictureLoader* loader() const { return loader_.get(); }
 
