@@ -5,6 +5,7 @@
 #include "app/SceneFactory.h"
 #include "characters/Themes.h"
 #include "engine/actions/actions.h"
+#include "engine/core/stage.h"
 #include "scenes/layouts/GalleryLayout.h"
 
 using namespace eng;
@@ -36,6 +37,9 @@ void SceneGallery::showNext() {
     if (step_ == kHostStep) showHosts();
     else showTheme(step_);
     step_ = (step_ + 1) % (kHostStep + 1);
+    // The cast that went takes its pictures with it (they come back, decoded again, with its theme's
+    // next turn); the next step's are decoded while this one shows.
+    Stage::getInstance()->requestRelease();
     prefetchPictures(stepPictures(step_));
 }
 

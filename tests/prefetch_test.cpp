@@ -25,6 +25,8 @@
 #include "scenes/layouts/GalleryLayout.h"
 #include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/SplashLayout.h"
+#include "scenes/layouts/SongLayout.h"
+#include "scenes/layouts/PuzzleLayout.h"
 #include "temp_dir.h"
 #include "test_support.h"
 
@@ -121,6 +123,19 @@ TEST(PictureLoader, FinishedPicturesComeInRequestOrderWithinTheBudgetAndFailures
     const auto broken = loader->take("pbroken");
     ASSERT_TRUE(broken) << "a failed decode is a result, reported where the picture is drawn";
     EXPECT_FALSE(broken->image.valid());
+}
+
+TEST(PictureLoader, TheWorkerPausesWhileItsWaitingResultsFillItsBudget) {
+    Gate gate;
+    for (const char* f : {"4", "5", "6"}) gate.let(f);
+    PictureLoader loader([&gate](const std::string& f) { return gate.decode(f); }, {}, 4 * 4 * 4 + 5 * 5 * 4);
+    for (const char* f : {"4", "5", "6"}) loader.request(f, f);
+    loader.drain();
+    EXPECT_EQ(loader.decoded(), 2u) << "the first two fill the budget";
+    EXPECT_EQ(loader.pending(), 1u);
+    EXPECT_TRUE(loader.take("4"));
+    loader.drain();
+    EXPECT_EQ(loader.decoded(), 3u) << "taking one makes room";
 }
 
 TEST(PictureLoader, ForgottenPicturesAreDroppedQueuedOrFinished) {
@@ -329,24 +344,28 @@ TEST(PrefetchOutput, TheMenuDumpTraceAndShotAreTheSameWithOrWithoutPrefetching) 
     EXPECT_TRUE(drawn->shot.rgba == plain->shot.rgba);
 }
 
-// A description's list names every picture its scene shows when it opens.
+// A description's list names only pictures of the pack, each once, and every picture its scene
+// shows when it opens but those that follow the themes (puppets, finger pictures, thumbnails) or
+// the page (a coloring page's regions, a puzzle's silhouette and head).
 TEST(DescriptionPictures, ListEveryPictureTheirScenesShow) {
-    struct Case {
-        const char* scene;
-        std::vector<std::string> listed;
+    auto followsTheThemes = [](const std::string& p) {
+        for (const char* folder : {"img/animation/", "img/finger/", "img/ui/thumbnail/grid/", "img/ui/characters/"})
+            if (p.rfind(folder, 0) == 0) return true;
+        const bool page = p.find('/', std::string("img/coloring_book/").size()) != std::string::npos;
+        return (p.rfind("img/coloring_book/", 0) == 0 && page) ||
+               (p.rfind("img/puzzle/", 0) == 0 && p != puzzle::kBackground.picture && p != puzzle::kTitle.picture);
     };
-    const Case cases[] = {
-        {"SceneSplash", {splash::kPictures.begin(), splash::kPictures.end()}},
-        {"SceneMenu", {menu::kPictures.begin(), menu::kPictures.end()}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene);
-        auto h = startGame(c.scene);
+    for (const std::string& name : sceneNames()) {
+        SCOPED_TRACE(name);
+        auto h = startGame(name);
         h->step();
-        const std::set<std::string> listed(c.listed.begin(), c.listed.end());
-        EXPECT_EQ(listed.size(), c.listed.size()) << "each once";
-        for (const std::string& p : picturesOf(*h->scene(), false)) EXPECT_TRUE(listed.count(p)) << p;
-        for (const std::string& p : c.listed) EXPECT_TRUE(h->platform().textures().get(p)->valid) << p;
+        const std::vector<std::string>& listed = scenePictures(name);
+        const std::set<std::string> set(listed.begin(), listed.end());
+        EXPECT_FALSE(listed.empty());
+        EXPECT_EQ(set.size(), listed.size()) << "each once";
+        for (const std::string& p : picturesOf(*h->scene(), false))
+            if (!followsTheThemes(p)) EXPECT_TRUE(set.count(p)) << p;
+        for (const std::string& p : listed) EXPECT_TRUE(h->platform().textures().get(p)->valid) << p;
         EXPECT_TRUE(h->platform().missingPictures().empty());
     }
 }

@@ -93,6 +93,9 @@ public:
     // which it was replaced without one), when nothing of the frame holds it any more. The texture
     // cache lets go of the pictures no node uses then.
     void setSceneReleaseObserver(std::function<void()> f) { onSceneReleased_ = std::move(f); }
+    // Has the observer above called at the end of this frame although no scene went: for a scene
+    // that drops a whole cast of nodes for another (a gallery turning its page).
+    void requestRelease() { releasePending_ = true; }
 
     // Input (design coordinates) ----------------------------------------------------------------------
     void touchBegan(Vec2 p);

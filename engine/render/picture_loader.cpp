@@ -13,8 +13,15 @@ bool isOpaque(const Image& img) {
     return true;
 }
 
-PictureLoader::PictureLoader(Decode decode, Prepare prepare)
-    : decode_(decode ? std::move(decode) : Decode(&decodePicture)), prepare_(std::move(prepare)) {}
+PictureLoader::PictureLoader(Decode decode, Prepare prepare, size_t maxAheadBytes)
+    : decode_(decode ? std::move(decode) : Decode(&decodePicture)), prepare_(std::move(prepare)),
+      maxAhead_(maxAheadBytes) {}
+
+void PictureLoader::tookBytes(size_t bytes) {
+    const bool wasFull = full();
+    waitingBytes_ -= bytes;
+    if (wasFull && !full()) work_.notify_one();
+}
 
 PictureLoader::~PictureLoader() {
     {
@@ -72,6 +79,7 @@ std::optional<PictureLoader::Finished> PictureLoader::take(const std::string& pa
     if (it == entries_.end()) return std::nullopt;
     Finished out{path, std::move(it->second.image), it->second.opaque};
     entries_.erase(it);
+    tookBytes(out.image.rgba.size());
     return out;
 }
 
@@ -91,6 +99,7 @@ std::vector<PictureLoader::Finished> PictureLoader::takeFinished(size_t maxBytes
         out.push_back({path, std::move(it->second.image), it->second.opaque});
         entries_.erase(it);
     }
+    tookBytes(bytes);
     return out;
 }
 
@@ -112,6 +121,7 @@ void PictureLoader::forget(const std::function<bool(const std::string&)>& drop) 
             ++it;
             break;
         case State::Done:
+            tookBytes(it->second.image.rgba.size());
             it = entries_.erase(it);
             break;
         }
@@ -138,14 +148,15 @@ size_t PictureLoader::decoded() const {
 
 void PictureLoader::drain() {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0; });
+    done_.wait(lock, [&] { return busy_ == 0 || (full() && !decodingNow_); });
 }
 
 void PictureLoader::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        work_.wait(lock, [&] { return stop_ || (!queue_.empty() && !full()); });
         if (stop_) return;
+        decodingNow_ = true;
         const std::string path = std::move(queue_.front());
         queue_.pop_front();
         Entry& entry = entries_[path];
@@ -158,6 +169,7 @@ void PictureLoader::run() {
         lock.lock();
         ++decoded_;
         --busy_;
+        decodingNow_ = false;
         // The entry stays where it is: nothing but the worker erases an entry being decoded.
         auto it = entries_.find(path);
         if (it->second.dropped) {
@@ -166,6 +178,7 @@ void PictureLoader::run() {
             it->second.state = State::Done;
             it->second.image = std::move(img);
             it->second.opaque = opaque;
+            waitingBytes_ += it->second.image.rgba.size();
         }
         done_.notify_all();
     }

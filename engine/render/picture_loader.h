@@ -32,8 +32,13 @@ public:
     using Decode = std::function<Image(const std::string& filePath)>;
     using Prepare = std::function<void(Image&)>;
 
+    // The worker stays this far ahead of the frame thread at most: it pauses while the results
+    // waiting to be taken hold this many bytes of pixels (so a long list never sits decoded in
+    // memory all at once).
+    static constexpr size_t kDefaultAhead = 32u << 20;
+
     // Decode defaults to decodePicture. The worker starts with the first request.
-    explicit PictureLoader(Decode decode = {}, Prepare prepare = {});
+    explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead);
     // Stops the worker after the decode it is in (if any); queued files are dropped.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
@@ -66,7 +71,8 @@ public:
     size_t pending() const;
     size_t waiting() const;
     size_t decoded() const;
-    // Blocks until nothing is queued or being decoded (tests and benchmarks).
+    // Blocks until nothing is queued or being decoded, or the worker pauses for results to be taken
+    // (tests and benchmarks).
     void drain();
 
 private:
@@ -81,6 +87,8 @@ private:
     };
 
     void run();
+    bool full() const { return waitingBytes_ >= maxAhead_ && waitingBytes_ > 0; }
+    void tookBytes(size_t bytes);
 
     Decode decode_;
     Prepare prepare_;
@@ -91,6 +99,9 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     unsigned long long nextOrder_ = 0;
     size_t busy_ = 0;  // queued or being decoded
+    size_t maxAhead_;
+    size_t waitingBytes_ = 0;  // pixels of the finished results
+    bool decodingNow_ = false;
     size_t decoded_ = 0;
     bool stop_ = false;
     std::thread worker_;

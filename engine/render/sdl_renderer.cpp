@@ -182,6 +182,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscr
     // A window shows its frames straight from the back buffer; an offscreen surface keeps each frame
     // in a target for its screenshot.
     useTarget_ = offscreen_;
+    if (isGLDriver(driver_)) glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     TextureCache::Uploader uploader;
     if (premultiplied_) uploader.prepare = [](Image& img) { premultiply(img); };  // on the worker: the frame only uploads
     uploader.holds = [this](const Texture& t) {
@@ -295,6 +296,12 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::isGL() const { return isGLDriver(driver_); }
+
+size_t SdlRenderer::uploadedBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : uploads_) bytes += size_t(entry.second.width) * size_t(entry.second.height) * 4;
+    return bytes;
+}
 
 // Frames ----------------------------------------------------------------------------------------------
 
@@ -536,6 +543,10 @@ void SdlRenderer::endFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (offscreen_) {
         SDL_RenderFlush(renderer_);
+        // Finished here, as a window's present finishes its frame: a software rasteriser otherwise
+        // queues frame after frame, each holding its own memory (60 queued frames of the gallery
+        // held 200 MB that it kept afterwards).
+        if (glFinish_) glFinish_();
         frameDrawn_ = true;
         return;
     }

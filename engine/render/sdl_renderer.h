@@ -58,6 +58,8 @@ public:
     bool premultiplied() const { return premultiplied_; }
     // Pictures held on the GPU now (those of textures still alive, as of the last frame's start).
     size_t uploadedTextures() const { return uploads_.size(); }
+    // Their pixels' bytes (four a pixel).
+    size_t uploadedBytes() const;
     // Whether frames go through a frame-sized render target (for screenshots) rather than straight
     // into the surface; takes effect at the next frame. On for an offscreen surface, off for a window.
     void setFrameTarget(bool on) { useTarget_ = on; }
@@ -115,6 +117,7 @@ private:
     bool inFrame_ = false;
     bool frameDrawn_ = false;  // target_ holds a finished frame
     bool useTarget_ = true;
+    void (*glFinish_)() = nullptr;  // the GL context's, for an offscreen frame's end
     PictureWork work_;
     bool clipEmpty_ = false;
     std::vector<Rect> clips_;  // intersected design-space clips, innermost last

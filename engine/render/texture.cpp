@@ -295,25 +295,31 @@ FontPtr TextureCache::font(const std::string& path, int pointSize) {
 }
 
 size_t TextureCache::releaseUnused() {
+    // Prefetches asked for before the last release that are still in the loader were for a scene
+    // that never came: they go. Those asked for since are on their way to the scene now starting.
+    if (loader_)
+        loader_->forget([this](const std::string& path) {
+            auto it = prefetchedIn_.find(path);
+            if (it == prefetchedIn_.end() || it->second == releases_) return false;
+            auto t = textures_.find(path);
+            return t == textures_.end() || t->second.use_count() == 1;
+        });
+    for (auto it = prefetchedIn_.begin(); it != prefetchedIn_.end();)
+        it = it->second == releases_ && loader_ && loader_->knows(it->first) ? std::next(it) : prefetchedIn_.erase(it);
+    ++releases_;
+
     size_t released = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.use_count() == 1 && !prefetchedSinceRelease_.count(it->first)) {
-            images_.erase(it->first);
+        if (it->second.use_count() == 1 && !prefetchedIn_.count(it->first)) {
             it = textures_.erase(it);
             ++released;
         } else {
             ++it;
         }
     }
-    // Decoded pixels made by hand (pixels()) for a picture that has no texture any more.
+    // Decoded pixels (pixels()) of a picture that has no texture any more.
     for (auto it = images_.begin(); it != images_.end();)
         it = textures_.count(it->first) ? std::next(it) : images_.erase(it);
-    // Prefetches for a scene that is gone and never showed them.
-    if (loader_)
-        loader_->forget([this](const std::string& path) {
-            return !prefetchedSinceRelease_.count(path) && !textures_.count(path);
-        });
-    prefetchedSinceRelease_.clear();
     return released;
 }
 
@@ -339,7 +345,7 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
             const Texture& t = *it->second;
             if (!t.valid || t.pixels || (uploader_.holds && uploader_.holds(t))) continue;
         }
-        prefetchedSinceRelease_[path] = true;
+        prefetchedIn_[path] = releases_;
         if (!loader_) loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare);
         loader_->request(path, it != textures_.end() ? it->second->filePath : resolve(path));
     }

@@ -136,8 +136,9 @@ public:
     FontPtr font(const std::string& path, int pointSize);
 
     // Lets go of every texture that nobody but the cache holds, and of its decoded pixels, except
-    // the pictures prefetched since the last call (they are on their way to a scene). Returns how
-    // many textures went. A renderer frees its GPU copies of them at its next frame.
+    // the pictures prefetched since the last call that have not reached the renderer yet (they are
+    // on their way to a scene); older prefetches still waiting are dropped. Returns how many
+    // textures went. A renderer frees its GPU copies of them at its next frame.
     size_t releaseUnused();
 
     // Prefetching ---------------------------------------------------------------------------------
@@ -183,7 +184,9 @@ private:
     const void* uploaderOwner_ = nullptr;
     Uploader uploader_;
     std::unique_ptr<PictureLoader> loader_;
-    std::unordered_map<std::string, bool> prefetchedSinceRelease_;
+    // Prefetches still in the loader, by the number of releases before they were asked for.
+    std::unordered_map<std::string, unsigned> prefetchedIn_;
+    unsigned releases_ = 0;
 };
 
 }  // namespace eng
