@@ -1,9 +1,9 @@
 // Memory of a tour of every scene, drawn offscreen every frame as a window draws it: the splash into
 // the menu, then each scene of the registry from the menu and back to the menu (each for
 // kSecondsPerScene, the song until its grid has flown in, the gallery through all its steps).
-// Counters: the highest resident set size sampled once a second during the tour (MB, read from
-// /proc/self/statm), the process's peak (getrusage), the textures in the cache and on the GPU at the
-// end. With release:0 the stage's release of a replaced scene's pictures is switched off, as the
+// Counters: the highest resident set size sampled every frame during the tour (MB, read from
+// /proc/self/statm; the label says in which scene), the process's peak (getrusage), the textures in
+// the cache and on the GPU at the end. With release:0 the stage's release of a replaced scene's pictures is switched off, as the
 // cache was before (every picture kept). Run each argument in a process of its own for the peak
 // (--benchmark_filter=BM_TourMemory/release:1).
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <memory>
 
 #include "app/GameHooks.h"
@@ -49,7 +50,7 @@ double peakMB() {
 void BM_TourMemory(benchmark::State& state) {
     SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no video");
-    const bool release = state.range(0) != 0;
+    const bool release = state.range(0) != 0, prefetch = state.range(1) != 0;
     for (auto _ : state) {
         qa::HeadlessOptions o;
         o.assets = MOBBITY_TEST_ASSETS;
@@ -59,20 +60,24 @@ void BM_TourMemory(benchmark::State& state) {
         auto r = SdlRenderer::createOffscreen(kBenchWidth, kBenchHeight, h.platform().textures());
         if (!r) return state.SkipWithError("no offscreen GL renderer");
         if (!release) h.stage().setSceneReleaseObserver(nullptr);
+        if (!prefetch) h.platform().textures().detachUploader(r.get());
         double highest = 0;
+        std::string where, from = "SceneSplash";
         long long frames = 0;
         auto play = [&](double seconds) {
             const double until = h.time() + seconds;
             while (h.time() < until - 1e-9) {
                 h.step();
                 h.stage().drawFrame(*r);
-                if (++frames % 60 == 0) {
-                    readOnePixel(r->sdlRenderer());
-                    highest = std::max(highest, residentMB());
+                ++frames;
+                if (const double now = residentMB(); now > highest) {
+                    highest = now;
+                    where = h.scene()->getName() + (h.stage().isInTransition() ? " (fading in from " + from + ")" : "");
                 }
             }
         };
         auto open = [&](const std::string& name) {
+            from = h.scene()->getName();
             h.stage().replaceScene(createSceneByName(name), 0.5);
         };
         play(9);  // the splash, into the menu
@@ -87,6 +92,7 @@ void BM_TourMemory(benchmark::State& state) {
             play(2);
         }
         state.counters["resident_max_MB"] = highest;
+        state.SetLabel("highest in " + where);
         state.counters["peak_rss_MB"] = peakMB();
         state.counters["textures_cached"] = double(h.platform().textures().size());
         state.counters["textures_on_gpu"] = double(r->uploadedTextures());
@@ -95,6 +101,12 @@ void BM_TourMemory(benchmark::State& state) {
         r.reset();
     }
 }
-BENCHMARK(BM_TourMemory)->Arg(0)->Arg(1)->ArgName("release")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TourMemory)
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"release", "prefetch"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

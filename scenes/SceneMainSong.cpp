@@ -232,6 +232,8 @@ void SceneMainSong::AnimasiButton() {
     }
     gridOpen_ = true;
     for (int tag : {int(LINE_TAG), int(VERSE_PUPPET_TAG), int(HAND_TAG), 0, 3, 4}) removeChildrenTagged(tag);
+    // The show's puppets, hand and lines are gone for good: their pictures go with them.
+    Stage::getInstance()->requestRelease();
     if (GlobalVar::MAIN_SONG == 0) gridButton_->setVisible(false);
     stopAllActions();
     showLine(kGridTitle);

@@ -346,7 +346,8 @@ TEST(PrefetchOutput, TheMenuDumpTraceAndShotAreTheSameWithOrWithoutPrefetching) 
 
 // A description's list names only pictures of the pack, each once, and every picture its scene
 // shows when it opens but those that follow the themes (puppets, finger pictures, thumbnails) or
-// the page (a coloring page's regions, a puzzle's silhouette and head).
+// the page (a coloring page's regions, a puzzle's silhouette and head). Pictures of what opens
+// later (the menu's dialogs) may be left out.
 TEST(DescriptionPictures, ListEveryPictureTheirScenesShow) {
     auto followsTheThemes = [](const std::string& p) {
         for (const char* folder : {"img/animation/", "img/finger/", "img/ui/thumbnail/grid/", "img/ui/characters/"})
@@ -363,7 +364,7 @@ TEST(DescriptionPictures, ListEveryPictureTheirScenesShow) {
         const std::set<std::string> set(listed.begin(), listed.end());
         EXPECT_FALSE(listed.empty());
         EXPECT_EQ(set.size(), listed.size()) << "each once";
-        for (const std::string& p : picturesOf(*h->scene(), false))
+        for (const std::string& p : picturesOf(*h->scene()))
             if (!followsTheThemes(p)) EXPECT_TRUE(set.count(p)) << p;
         for (const std::string& p : listed) EXPECT_TRUE(h->platform().textures().get(p)->valid) << p;
         EXPECT_TRUE(h->platform().missingPictures().empty());

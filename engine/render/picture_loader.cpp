@@ -1,6 +1,7 @@
 #include "engine/render/picture_loader.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 
@@ -155,7 +156,11 @@ void PictureLoader::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         work_.wait(lock, [&] { return stop_ || (!queue_.empty() && !full()); });
-        if (stop_) return;
+        if (stop_) {
+            // What SDL keeps for this thread (the text of the last error a decode set) goes with it.
+            SDL_TLSCleanup();
+            return;
+        }
         decodingNow_ = true;
         const std::string path = std::move(queue_.front());
         queue_.pop_front();

@@ -35,7 +35,7 @@ public:
     // The worker stays this far ahead of the frame thread at most: it pauses while the results
     // waiting to be taken hold this many bytes of pixels (so a long list never sits decoded in
     // memory all at once).
-    static constexpr size_t kDefaultAhead = 32u << 20;
+    static constexpr size_t kDefaultAhead = 8u << 20;
 
     // Decode defaults to decodePicture. The worker starts with the first request.
     explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead);

@@ -195,10 +195,10 @@ inline constexpr layout::Button kExitNo{.picture = "img/exit/no.png", .position 
                                         .pressedTint = layout::kPressedTintGrey};
 
 // ---------------------------------------------------------------------------------------------
-// Every picture the menu shows, for decoding them before it opens.
-inline constexpr auto kPictures = layout::pictures(
-    kScenery, kPlayButton, kMusicNote, kSnailFrames, kSoundOn, kSoundOffPicture, kRate, kPrevious, kNext,
-    layout::picturesOf<kCellCount>(thumbnail), kGateBackdrop, kGatePadlock, kGateTitle, kGateAnswerBox, kGateKeypad,
-    kGateBack, kExitBackdrop, kExitBox, kExitClose, kExitYes, kExitNo, common::kBurstPictures);
+// Every picture the menu shows as it opens, for decoding them before: its dialogs' are left to the
+// first time a grown-up opens one (they would hold 20 MB on the GPU for a rare visit).
+inline constexpr auto kPictures =
+    layout::pictures(kScenery, kPlayButton, kMusicNote, kSnailFrames, kSoundOn, kSoundOffPicture, kRate, kPrevious,
+                     kNext, layout::picturesOf<kCellCount>(thumbnail), common::kBurstPictures);
 
 }  // namespace menu
