@@ -172,8 +172,11 @@ TEST_F(PrefetchCache, NothingIsDecodedAheadWithoutAnUploaderAndFinishedPicturesG
     cache.prefetch(pictures);
     cache.prefetch({"img/none.png"});
     ASSERT_NE(cache.loader(), nullptr);
-    cache.loader()->drain();
-    auto finished = cache.takeFinishedPrefetches(1u << 30);
+    std::vector<TextureCache::Prefetched> finished;
+    for (int round = 0; round < 4 && finished.size() < pictures.size(); ++round) {
+        cache.loader()->drain();  // the worker stays its budget ahead: one full-screen picture
+        for (auto& f : cache.takeFinishedPrefetches(1u << 30)) finished.push_back(std::move(f));
+    }
     ASSERT_EQ(finished.size(), 2u);
     for (size_t i = 0; i < finished.size(); ++i) {
         const auto& [texture, img, opaque] = finished[i];
