@@ -57,13 +57,15 @@ struct DrawnRun {
         harness->stage().drawFrame(*renderer);
         readOnePixel(renderer->sdlRenderer());  // nothing of this frame is left for the timed one
     }
-    void timedFrame(benchmark::State& state, size_t& decoded) {
+    // Counts what the frame did with pictures: decoded there, taken from the worker and uploaded.
+    void timedFrame(benchmark::State& state, size_t& decoded, size_t& taken) {
         harness->step();
         state.ResumeTiming();
         harness->stage().drawFrame(*renderer);
         readOnePixel(renderer->sdlRenderer());
         state.PauseTiming();
         decoded += renderer->pictureWork().decoded;
+        taken += renderer->pictureWork().prefetched;
     }
 };
 
@@ -73,7 +75,7 @@ void BM_MenuFirstFrameAfterSplash(benchmark::State& state) {
     SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no video");
     const bool prefetch = state.range(0) != 0;
-    size_t decoded = 0;
+    size_t decoded = 0, taken = 0;
     for (auto _ : state) {
         state.PauseTiming();
         DrawnRun run("", prefetch);
@@ -81,10 +83,11 @@ void BM_MenuFirstFrameAfterSplash(benchmark::State& state) {
         run.step(true);  // the splash's pictures are uploaded on its first frame
         while (run.harness->scene()->getName() != "SceneMenu") run.step(run.harness->time() > 7);
         for (int f = 1; f < 15; ++f) run.step(true);
-        run.timedFrame(state, decoded);
+        run.timedFrame(state, decoded, taken);
         state.ResumeTiming();
     }
     state.counters["decoded"] = double(decoded) / double(state.iterations());
+    state.counters["taken"] = double(taken) / double(state.iterations());
 }
 BENCHMARK(BM_MenuFirstFrameAfterSplash)->Arg(0)->Arg(1)->ArgName("prefetch")->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -93,16 +96,17 @@ void BM_GalleryThemeChange(benchmark::State& state) {
     SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no video");
     const bool prefetch = state.range(0) != 0;
-    size_t decoded = 0;
+    size_t decoded = 0, taken = 0;
     for (auto _ : state) {
         state.PauseTiming();
         DrawnRun run("SceneGallery", prefetch);
         if (!run.renderer) return state.SkipWithError("no offscreen GL renderer");
         while (run.harness->time() < gallery::kSecondsPerStep - 1.5 / 60) run.step(true);
-        run.timedFrame(state, decoded);
+        run.timedFrame(state, decoded, taken);
         state.ResumeTiming();
     }
     state.counters["decoded"] = double(decoded) / double(state.iterations());
+    state.counters["taken"] = double(taken) / double(state.iterations());
 }
 BENCHMARK(BM_GalleryThemeChange)->Arg(0)->Arg(1)->ArgName("prefetch")->Unit(benchmark::kMillisecond)->Iterations(8);
 
