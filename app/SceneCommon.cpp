@@ -4,9 +4,14 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/services.h"
+#include "engine/render/texture.h"
 
 void playEffect(const std::string& path) {
     if (auto* a = eng::services().audio) a->playEffect(path, false, 1.0, 0.0, 1.0);
+}
+
+void prefetchPictures(const std::vector<std::string>& paths) {
+    if (auto* t = eng::services().textures) t->prefetch(paths);
 }
 
 void FeedbackSounds::fill() {

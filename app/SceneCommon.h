@@ -3,8 +3,10 @@
 // (once, pitch 1, pan 0, gain 1, whatever the music setting says).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/scene.h"
@@ -17,6 +19,14 @@ using layout::kPressedTint;
 using layout::kPressedTintGrey;
 
 void playEffect(const std::string& path);
+
+// Has the texture cache decode these pictures in the background, before the scene (or the step of
+// one) that shows them: a description's list (kPictures) or one made at run time.
+void prefetchPictures(const std::vector<std::string>& paths);
+template <std::size_t N>
+void prefetchPictures(const layout::Pictures<N>& list) {
+    prefetchPictures(std::vector<std::string>(list.begin(), list.end()));
+}
 
 // The ten spoken feedback sounds, in their groups (common::kPraise ...).
 struct FeedbackSounds {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "app/SceneCommon.h"
+
 #include "scenes/SceneCatch.h"
 #include "scenes/SceneColoring.h"
 #include "scenes/SceneGallery.h"
@@ -15,35 +17,69 @@
 #include "scenes/ScenePuzzle.h"
 #include "scenes/SceneSplash.h"
 #include "scenes/SceneWhomFinger.h"
+#include "scenes/layouts/CatchLayout.h"
+#include "scenes/layouts/ColoringLayout.h"
+#include "scenes/layouts/GalleryLayout.h"
+#include "scenes/layouts/MathLayout.h"
+#include "scenes/layouts/MemoryLayout.h"
+#include "scenes/layouts/MenuLayout.h"
+#include "scenes/layouts/MissingLayout.h"
+#include "scenes/layouts/PlayLayout.h"
+#include "scenes/layouts/PuzzleLayout.h"
+#include "scenes/layouts/SongLayout.h"
+#include "scenes/layouts/SplashLayout.h"
+#include "scenes/layouts/WhomLayout.h"
 
 namespace {
-const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>>& registry() {
-    static const std::vector<std::pair<std::string, std::function<eng::ScenePtr()>>> r = {
-        {"SceneSplash", &SceneSplash::createScene},
-        {"SceneMenu", &SceneMenu::createScene},
-        {"SceneGallery", &SceneGallery::createScene},
-        {"SceneMainSong", &SceneMainSong::createScene},
-        {"SceneMemory", &SceneMemory::createScene},
-        {"SceneMissing", &SceneMissing::createScene},
-        {"ScenePlay", &ScenePlay::createScene},
-        {"SceneColoring", &SceneColoring::createScene},
-        {"ScenePuzzle", &ScenePuzzle::createScene},
-        {"SceneMathFinger", &SceneMathFinger::createScene},
-        {"SceneWhomFinger", &SceneWhomFinger::createScene},
-        {"SceneCatch", &SceneCatch::createScene},
+
+struct Entry {
+    std::string name;
+    std::function<eng::ScenePtr()> create;
+    std::vector<std::string> pictures;  // its description's, decoded while it is built and faded in
+};
+
+template <std::size_t N>
+std::vector<std::string> list(const layout::Pictures<N>& pictures) {
+    return {pictures.begin(), pictures.end()};
+}
+
+const std::vector<Entry>& registry() {
+    static const std::vector<Entry> r = {
+        {"SceneSplash", &SceneSplash::createScene, list(splash::kPictures)},
+        {"SceneMenu", &SceneMenu::createScene, list(menu::kPictures)},
+        {"SceneGallery", &SceneGallery::createScene, list(gallery::kPictures)},
+        {"SceneMainSong", &SceneMainSong::createScene, list(song::kPictures)},
+        {"SceneMemory", &SceneMemory::createScene, list(memory::kPictures)},
+        {"SceneMissing", &SceneMissing::createScene, list(missing::kPictures)},
+        {"ScenePlay", &ScenePlay::createScene, list(play::kPictures)},
+        {"SceneColoring", &SceneColoring::createScene, list(coloring::kPictures)},
+        {"ScenePuzzle", &ScenePuzzle::createScene, list(puzzle::kPictures)},
+        {"SceneMathFinger", &SceneMathFinger::createScene, list(math::kPictures)},
+        {"SceneWhomFinger", &SceneWhomFinger::createScene, list(whom::kPictures)},
+        {"SceneCatch", &SceneCatch::createScene, list(catching::kPictures)},
     };
     return r;
 }
 }  // namespace
 
 eng::ScenePtr createSceneByName(const std::string& name) {
-    for (const auto& [n, make] : registry())
-        if (n == name) return make();
+    for (const Entry& e : registry())
+        if (e.name == name) {
+            prefetchPictures(e.pictures);
+            return e.create();
+        }
     return nullptr;
+}
+
+const std::vector<std::string>& scenePictures(const std::string& name) {
+    static const std::vector<std::string> none;
+    for (const Entry& e : registry())
+        if (e.name == name) return e.pictures;
+    return none;
 }
 
 std::vector<std::string> sceneNames() {
     std::vector<std::string> names;
-    for (const auto& entry : registry()) names.push_back(entry.first);
+    for (const Entry& entry : registry()) names.push_back(entry.name);
     return names;
 }

@@ -124,3 +124,20 @@ SpritePtr CharacterGenerator::getCharacter2(int type) const {
     container->addChild(eyes);
     return container;
 }
+
+std::vector<std::string> CharacterGenerator::puppetPictures(int theme, int member) {
+    std::vector<std::string> paths;
+    const rig::Puppet* p = rig::puppet(theme, member);
+    if (!p) return paths;
+    const std::string folder = p->folder();
+    for (const std::string& file : rig::pictureFiles(*p)) paths.push_back(folder + file);
+    return paths;
+}
+
+std::vector<std::string> CharacterGenerator::hostPictures(int type) {
+    if (type != 1 && type != 2) return {};
+    const hosts::HostFigure& f = hosts::kFigures[type - 1];
+    std::vector<std::string> paths(std::begin(f.poses), std::end(f.poses));
+    paths.insert(paths.end(), std::begin(f.eyes), std::end(f.eyes));
+    return paths;
+}

@@ -4,6 +4,7 @@
 // builds new nodes with their own actions.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/sprite.h"
@@ -25,4 +26,10 @@ public:
     eng::SpritePtr fingerPuppet(int theme, int member) const;
     // A host figure: 1 the brother, 2 the sister; anything else a bare container.
     eng::SpritePtr getCharacter2(int type) const;
+
+    // Every picture the builds above load (their parts and every frame of their motions), for
+    // decoding them before they show: a puppet's, and a host figure's (1 the brother, 2 the sister);
+    // empty out of range.
+    static std::vector<std::string> puppetPictures(int theme, int member);
+    static std::vector<std::string> hostPictures(int type);
 };

@@ -5,6 +5,7 @@
 #include "app/SceneFactory.h"
 #include "characters/Themes.h"
 #include "engine/actions/actions.h"
+#include "engine/core/stage.h"
 #include "scenes/layouts/GalleryLayout.h"
 
 using namespace eng;
@@ -25,6 +26,8 @@ bool SceneGallery::init() {
     caption_->setTextColor(c.colour);
     caption_->setPosition(c.position);
     addChild(caption_, gallery::CAPTION_Z, gallery::CAPTION_TAG);
+    prefetchPictures(gallery::kPictures);
+    prefetchPictures(stepPictures(0));
     runAction(act::repeatForever(
         act::sequence({act::callFunc([this] { showNext(); }), act::delay(gallery::kSecondsPerStep)})));
     return true;
@@ -34,6 +37,24 @@ void SceneGallery::showNext() {
     if (step_ == kHostStep) showHosts();
     else showTheme(step_);
     step_ = (step_ + 1) % (kHostStep + 1);
+    // The cast that went takes its pictures with it (they come back, decoded again, with its theme's
+    // next turn); the next step's are decoded while this one shows.
+    Stage::getInstance()->requestRelease();
+    prefetchPictures(stepPictures(step_));
+}
+
+std::vector<std::string> SceneGallery::stepPictures(int step) {
+    std::vector<std::string> paths;
+    if (step == kHostStep) {
+        for (int type : {1, 2})
+            for (const std::string& p : CharacterGenerator::hostPictures(type)) paths.push_back(p);
+        return paths;
+    }
+    for (int m = 0; m < themes::kMemberCount; ++m) {
+        for (const std::string& p : CharacterGenerator::puppetPictures(step, m)) paths.push_back(p);
+        paths.push_back(themes::fingerPicture(step, m));
+    }
+    return paths;
 }
 
 void SceneGallery::clearCast() {

@@ -4,6 +4,9 @@
 // dump or a screenshot at 2k + 1 seconds shows theme k, and at 63 s the host figures.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/SceneCommon.h"
 #include "characters/CharacterGenerator.h"
 #include "engine/ui/label.h"
@@ -18,6 +21,8 @@ public:
     void showNext();
     void showTheme(int theme);
     void showHosts();
+    // The pictures step `step` shows (a theme's cast, or the host figures).
+    static std::vector<std::string> stepPictures(int step);
 
 private:
     void clearCast();

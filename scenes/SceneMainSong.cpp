@@ -134,7 +134,8 @@ void SceneMainSong::startAnimation() {
         act::delay(kVerseSeconds), act::callFunc([this] { animSister(); }),
         act::delay(kVerseSeconds), act::callFunc([this] { animBaby(); }),
         act::delay(kVerseSeconds), act::callFunc([this] { animAll(); }),
-        act::delay(kEndingSeconds), act::callFunc([this] { AnimasiButton(); }),
+        act::delay(kEndingSeconds - kGridPrefetchLead), act::callFunc([this] { prefetchGrid(); }),
+        act::delay(kGridPrefetchLead), act::callFunc([this] { AnimasiButton(); }),
     }));
     // The family on stage, silent, swaying, until the first verse.
     for (int m = 0; m < themes::kMemberCount; ++m) {
@@ -257,6 +258,12 @@ void SceneMainSong::animAll() {
     }
 }
 
+void SceneMainSong::prefetchGrid() const {
+    std::vector<std::string> paths(kGridPictures.begin(), kGridPictures.end());
+    for (const auto& t : thumbnails_) paths.push_back(t->getSpriteFrame().path);
+    prefetchPictures(paths);
+}
+
 void SceneMainSong::AnimasiButton() {
     if (GlobalVar::MAIN_SONG == 2) {
         GlobalVar::MAIN_SONG = 0;  // the music that was playing goes on
@@ -266,6 +273,8 @@ void SceneMainSong::AnimasiButton() {
     }
     gridOpen_ = true;
     for (int tag : {int(LINE_TAG), int(VERSE_PUPPET_TAG), int(HAND_TAG), 0, 3, 4}) removeChildrenTagged(tag);
+    // The show's puppets, hand and lines are gone for good: their pictures go with them.
+    Stage::getInstance()->requestRelease();
     if (GlobalVar::MAIN_SONG == 0) gridButton_->setVisible(false);
     stopAllActions();
     showLine(kGridTitle);

@@ -37,6 +37,8 @@ public:
     void animSisterHere() { here(themes::SISTER); }
     void animBabyHere() { here(themes::BABY); }
     void animAll();
+    // The grid's pictures, decoded while the ending plays.
+    void prefetchGrid() const;
     void AnimasiButton();
     void animasiRainbow();
 

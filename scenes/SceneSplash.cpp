@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/stage.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/SplashLayout.h"
 
 using namespace eng;
@@ -42,6 +43,8 @@ bool SceneSplash::init() {
 
 void SceneSplash::animMub() {
     mascot_->runAction(act::sequence({
+        // The menu comes next: its pictures are decoded while the mascot plays.
+        act::callFunc([] { prefetchPictures(menu::kPictures); }),
         act::delay(0.6),
         act::easeOut(act::moveBy(0.5, splash::kMascotLanded - splash::kMascot.position), 0.5),
         act::callFunc([this] { sFall(); }),

@@ -36,6 +36,7 @@ void Stage::startScene(const ScenePtr& scene) {
 
 void Stage::releaseScene(ScenePtr scene) {
     if (!scene) return;
+    releasePending_ = true;
     if (scene->isRunning()) scene->exitTree();
     scene->cleanupTree();
     // The scene's nodes go away with the last reference, which may be the caller's.
@@ -96,25 +97,32 @@ void Stage::tick(double dt) {
     time_ += dt;
     const unsigned long long tick = currentTick();
 
-    // The nodes to step this frame, held so that call-backs removing nodes leave nothing dangling.
-    std::vector<std::shared_ptr<Node>> active;
-    std::vector<ScenePtr> scenes;
-    if (transition_.to) {
-        scenes = {transition_.from, transition_.to};
-    } else if (running_) {
-        scenes = {running_};
+    {
+        // The nodes to step this frame, held so that call-backs removing nodes leave nothing dangling.
+        std::vector<std::shared_ptr<Node>> active;
+        std::vector<ScenePtr> scenes;
+        if (transition_.to) {
+            scenes = {transition_.from, transition_.to};
+        } else if (running_) {
+            scenes = {running_};
+        }
+        for (auto& s : scenes)
+            if (s) collectActive(*s, active);
+
+        for (auto& n : active)
+            if (n->isRunning() && n->hasActions()) n->stepActions(dt, tick);
+        for (auto& n : active)
+            if (n->isRunning() && n->hasUpdate()) n->stepUpdate(dt);
+
+        if (transition_.to) {
+            transition_.elapsed += dt;
+            if (transition_.elapsed >= transition_.duration - Action::kTimeEpsilon) finishTransition();
+        }
     }
-    for (auto& s : scenes)
-        if (s) collectActive(*s, active);
-
-    for (auto& n : active)
-        if (n->isRunning() && n->hasActions()) n->stepActions(dt, tick);
-    for (auto& n : active)
-        if (n->isRunning() && n->hasUpdate()) n->stepUpdate(dt);
-
-    if (transition_.to) {
-        transition_.elapsed += dt;
-        if (transition_.elapsed >= transition_.duration - Action::kTimeEpsilon) finishTransition();
+    // The frame's hold on the scenes is gone: a released one is gone with it.
+    if (releasePending_) {
+        releasePending_ = false;
+        if (onSceneReleased_) onSceneReleased_();
     }
 }
 

@@ -89,6 +89,13 @@ public:
     // Called with each scene that starts (for the trace).
     void setSceneObserver(std::function<void(Scene&)> f) { onSceneStart_ = std::move(f); }
     void setTransitionObserver(std::function<void(Scene&, double, Color3B)> f) { onTransition_ = std::move(f); }
+    // Called once a replaced scene is gone: at the end of the frame in which its fade ended (or in
+    // which it was replaced without one), when nothing of the frame holds it any more. The texture
+    // cache lets go of the pictures no node uses then.
+    void setSceneReleaseObserver(std::function<void()> f) { onSceneReleased_ = std::move(f); }
+    // Has the observer above called at the end of this frame although no scene went: for a scene
+    // that drops a whole cast of nodes for another (a gallery turning its page).
+    void requestRelease() { releasePending_ = true; }
 
     // Input (design coordinates) ----------------------------------------------------------------------
     void touchBegan(Vec2 p);
@@ -124,6 +131,8 @@ private:
     Transition transition_;
     std::function<void(Scene&)> onSceneStart_;
     std::function<void(Scene&, double, Color3B)> onTransition_;
+    std::function<void()> onSceneReleased_;
+    bool releasePending_ = false;
     bool touching_ = false;
     Touch touch_;
     std::vector<Claim> claims_;

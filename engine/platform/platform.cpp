@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "engine/core/scene_pictures.h"
 #include "engine/core/services.h"
 
 namespace eng {
@@ -98,7 +99,11 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
         trace_.emit("transition", {{"to", s.getName()},
                                    {"duration", duration},
                                    {"color", c == Color3B::white() ? "white" : "black"}});
+        // What the incoming scene shows first is decoded while the old one fades out.
+        textures_->prefetch(picturesOf(s));
     });
+    // A scene that is gone takes the pictures only it showed with it.
+    stage_->setSceneReleaseObserver([this] { textures_->releaseUnused(); });
 
     activate();
 }

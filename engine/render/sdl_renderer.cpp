@@ -1,5 +1,7 @@
 #include "engine/render/sdl_renderer.h"
 
+#include "engine/render/picture_loader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <dlfcn.h>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace eng {
@@ -33,14 +36,18 @@ SDL_BlendMode premultipliedAdd() {
 
 uint8_t mul255(unsigned a, unsigned b) { return uint8_t((a * b + 127) / 255); }
 
-void premultiply(Image& img) {
+// Premultiplies in place; true when every pixel was opaque already.
+bool premultiply(Image& img) {
+    bool opaque = img.valid();
     for (size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
         const unsigned a = img.rgba[i + 3];
         if (a == 255) continue;
+        opaque = false;
         img.rgba[i] = mul255(img.rgba[i], a);
         img.rgba[i + 1] = mul255(img.rgba[i + 1], a);
         img.rgba[i + 2] = mul255(img.rgba[i + 2], a);
     }
+    return opaque;
 }
 
 int driverIndex(const std::string& name) {
@@ -172,6 +179,17 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscr
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, premultipliedBlend()) == 0 &&
                      SDL_SetRenderDrawBlendMode(renderer_, premultipliedAdd()) == 0;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // A window shows its frames straight from the back buffer; an offscreen surface keeps each frame
+    // in a target for its screenshot.
+    useTarget_ = offscreen_;
+    if (isGLDriver(driver_)) glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    TextureCache::Uploader uploader;
+    if (premultiplied_) uploader.prepare = [](Image& img) { premultiply(img); };  // on the worker: the frame only uploads
+    uploader.holds = [this](const Texture& t) {
+        auto it = uploads_.find(&t);
+        return it != uploads_.end() && it->second.serial == t.serial();
+    };
+    cache_.attachUploader(this, std::move(uploader));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool offscreen, bool vsync, bool glOnly,
@@ -268,6 +286,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int w, int h, TextureC
 }
 
 SdlRenderer::~SdlRenderer() {
+    cache_.detachUploader(this);
     for (auto& entry : uploads_)
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     uploads_.clear();
@@ -277,6 +296,12 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::isGL() const { return isGLDriver(driver_); }
+
+size_t SdlRenderer::uploadedBytes() const {
+    size_t bytes = 0;
+    for (const auto& entry : uploads_) bytes += size_t(entry.second.width) * size_t(entry.second.height) * 4;
+    return bytes;
+}
 
 // Frames ----------------------------------------------------------------------------------------------
 
@@ -307,14 +332,43 @@ void SdlRenderer::beginFrame() {
     clipEmpty_ = false;
     frameDrawn_ = false;
     inFrame_ = true;
+    work_ = PictureWork{};
+    uploadPrefetched();
     // The output size is the surface's (a resized window stretches the next frame onto its new size).
     SDL_SetRenderTarget(renderer_, nullptr);
     if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) outW_ = outH_ = 0;
-    if (ensureTarget()) SDL_SetRenderTarget(renderer_, target_);
+    if (useTarget_) {
+        if (ensureTarget()) SDL_SetRenderTarget(renderer_, target_);
+    } else if (target_) {
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        targetW_ = targetH_ = 0;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+}
+
+SdlRenderer::Upload SdlRenderer::makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what) {
+    Upload u;
+    u.opaque = opaque;
+    u.serial = t.serial();
+    u.owner = t.weak_from_this();
+    u.owned = !u.owner.expired();
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (!tex || SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4) != 0) {
+        std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), img.width, img.height,
+                     SDL_GetError());
+        if (tex) SDL_DestroyTexture(tex);
+        return u;
+    }
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    u.texture = tex;
+    u.width = img.width;
+    u.height = img.height;
+    return u;
 }
 
 const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
@@ -325,38 +379,53 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         uploads_.erase(it);
     }
-    Upload u;
-    u.serial = t.serial();
-    u.owner = t.weak_from_this();
-    u.owned = !u.owner.expired();
     Image img;
+    bool prepared = false;  // premultiplied already, by the prefetching worker
+    bool opaque = false;
     if (t.pixels) {
         img = *t.pixels;
     } else {
-        img = decodePicture(t.filePath);
+        if (std::optional<TextureCache::Prefetched> ahead = cache_.takePrefetched(t.path)) {
+            img = std::move(ahead->image);
+            opaque = ahead->opaque;
+            prepared = true;
+            ++work_.prefetched;
+        } else {
+            img = decodePicture(t.filePath);
+            ++work_.decoded;
+        }
         if (!img.valid()) {
             std::fprintf(stderr, "render: cannot decode %s: %s\n", t.filePath.c_str(), SDL_GetError());
             cache_.reportBroken(t.path);
         }
     }
+    Upload u;
     if (img.valid()) {
-        const std::string what = t.pixels ? "the picture made in memory " + t.path : t.filePath;
-        if (premultiplied_) premultiply(img);
-        SDL_Texture* tex =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-        if (!tex || SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4) != 0) {
-            std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), img.width, img.height,
-                         SDL_GetError());
-            if (tex) SDL_DestroyTexture(tex);
-            if (!t.pixels) cache_.reportBroken(t.path);
-        } else {
-            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-            u.texture = tex;
-            u.width = img.width;
-            u.height = img.height;
-        }
+        if (!prepared) opaque = premultiplied_ ? premultiply(img) : isOpaque(img);
+        u = makeUpload(t, img, opaque, t.pixels ? "the picture made in memory " + t.path : t.filePath);
+        if (!u.texture && !t.pixels) cache_.reportBroken(t.path);
+    } else {
+        u.serial = t.serial();
+        u.owner = t.weak_from_this();
+        u.owned = !u.owner.expired();
     }
     return &uploads_.emplace(&t, std::move(u)).first->second;
+}
+
+void SdlRenderer::uploadPrefetched() {
+    for (auto& [texture, img, opaque] : cache_.takeFinishedPrefetches(kUploadBytesPerFrame)) {
+        auto it = uploads_.find(texture.get());
+        if (it != uploads_.end() && it->second.serial == texture->serial()) continue;
+        Upload u = makeUpload(*texture, img, opaque, texture->filePath);
+        // A refusal is left to the picture's first draw, which reports it as it always has.
+        if (!u.texture) continue;
+        if (it != uploads_.end()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            uploads_.erase(it);
+        }
+        uploads_.emplace(texture.get(), std::move(u));
+        ++work_.uploadedAhead;
+    }
 }
 
 void SdlRenderer::releaseGoneTextures() {
@@ -420,7 +489,10 @@ void SdlRenderer::drawQuad(const DrawQuad& q) {
     v[1].tex_coord = {u1, v1};
     v[2].tex_coord = {u1, v0};
     v[3].tex_coord = {u0, v0};
-    SDL_SetTextureBlendMode(up->texture, mode);
+    // An opaque picture drawn at full opacity covers what is under it: blending would give the same
+    // pixels at three times the fill cost on a software rasteriser.
+    const bool covers = up->opaque && c.a == 255 && q.blend == BlendMode::Normal;
+    SDL_SetTextureBlendMode(up->texture, covers ? SDL_BLENDMODE_NONE : mode);
     SDL_RenderGeometry(renderer_, up->texture, v, 4, kQuadIndices, 6);
 }
 
@@ -471,6 +543,10 @@ void SdlRenderer::endFrame() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (offscreen_) {
         SDL_RenderFlush(renderer_);
+        // Finished here, as a window's present finishes its frame: a software rasteriser otherwise
+        // queues frame after frame, each holding its own memory (60 queued frames of the gallery
+        // held 200 MB that it kept afterwards).
+        if (glFinish_) glFinish_();
         frameDrawn_ = true;
         return;
     }

@@ -2,9 +2,12 @@
 // offscreen surface for headless screenshots. It owns the GPU copies of the pictures it draws, from
 // files and from pixels made in memory alike: uploaded premultiplied on first draw, and released at
 // the start of the first frame after their Texture is gone (so a label that changes its text every
-// frame keeps one copy, not one per frame). It maps design space onto the output stretched in both
-// directions, and draws every frame into a render target of the output's size, so a screenshot reads
-// exactly the last frame in a window and offscreen alike.
+// frame keeps one copy, not one per frame). It is the texture cache's uploader: pictures the cache
+// prefetched are uploaded a few each frame as they come off the decoding worker, and a picture drawn
+// before its turn takes the worker's result (or is decoded there and then, as without prefetching).
+// It maps design space onto the output stretched in both directions. A window draws straight into
+// its back buffer; an offscreen surface draws every frame into a render target of the output's
+// size, which a screenshot reads (a window keeps such a target too when asked to, for screenshots).
 // SdlVideo owns one reference to SDL's video subsystem (SDL counts them, so tests may start and stop
 // it many times in one process).
 #pragma once
@@ -55,6 +58,21 @@ public:
     bool premultiplied() const { return premultiplied_; }
     // Pictures held on the GPU now (those of textures still alive, as of the last frame's start).
     size_t uploadedTextures() const { return uploads_.size(); }
+    // Their pixels' bytes (four a pixel).
+    size_t uploadedBytes() const;
+    // Whether frames go through a frame-sized render target (for screenshots) rather than straight
+    // into the surface; takes effect at the next frame. On for an offscreen surface, off for a window.
+    void setFrameTarget(bool on) { useTarget_ = on; }
+    bool hasFrameTarget() const { return useTarget_; }
+
+    // What the frame being drawn (or the last one) did with pictures: decoded on this thread, taken
+    // decoded from the prefetching worker, and uploaded ahead of their first draw.
+    struct PictureWork {
+        size_t decoded = 0, prefetched = 0, uploadedAhead = 0;
+    };
+    const PictureWork& pictureWork() const { return work_; }
+    // Bytes of prefetched pixels uploaded ahead per frame, at most (and at least one picture).
+    static constexpr size_t kUploadBytesPerFrame = 8u << 20;
 
     void beginFrame() override;
     void drawQuad(const DrawQuad& quad) override;
@@ -71,12 +89,17 @@ private:
         std::weak_ptr<const Texture> owner;  // empty for a Texture not held by a shared_ptr
         bool owned = false;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel: drawn at full opacity it needs no blending
     };
 
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscreen, TextureCache& cache);
     static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool offscreen, bool vsync, bool glOnly,
                                                TextureCache& cache);
     const Upload* upload(const Texture& t);
+    // A GPU copy of pixels ready for upload (premultiplied when the renderer blends so); an Upload
+    // with no texture when SDL refuses them.
+    Upload makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what);
+    void uploadPrefetched();
     void releaseGoneTextures();
     void applyClip();
     bool ensureTarget();
@@ -93,6 +116,9 @@ private:
     bool premultiplied_ = true;
     bool inFrame_ = false;
     bool frameDrawn_ = false;  // target_ holds a finished frame
+    bool useTarget_ = true;
+    void (*glFinish_)() = nullptr;  // the GL context's, for an offscreen frame's end
+    PictureWork work_;
     bool clipEmpty_ = false;
     std::vector<Rect> clips_;  // intersected design-space clips, innermost last
     size_t quads_ = 0;

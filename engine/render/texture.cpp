@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/picture_loader.h"
+
 #include <png.h>
 #include <sys/stat.h>
 
@@ -12,6 +14,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -450,6 +453,8 @@ Image Font::rasterize(const std::string& utf8) const {
 
 TextureCache::TextureCache(std::string assetRoot) : root_(std::move(assetRoot)) {}
 
+TextureCache::~TextureCache() = default;
+
 std::string TextureCache::resolve(const std::string& path) const {
     if (root_.empty() || (!path.empty() && path.front() == '/')) return path;
     if (root_.back() == '/') return root_ + path;
@@ -494,6 +499,93 @@ FontPtr TextureCache::font(const std::string& path, int pointSize) {
     fonts_.emplace(key, f);
     if (!f) reportBroken(path);
     return f;
+}
+
+size_t TextureCache::releaseUnused() {
+    // Prefetches asked for before the last release that are still in the loader were for a scene
+    // that never came: they go. Those asked for since are on their way to the scene now starting.
+    if (loader_)
+        loader_->forget([this](const std::string& path) {
+            auto it = prefetchedIn_.find(path);
+            if (it == prefetchedIn_.end() || it->second == releases_) return false;
+            auto t = textures_.find(path);
+            return t == textures_.end() || t->second.use_count() == 1;
+        });
+    for (auto it = prefetchedIn_.begin(); it != prefetchedIn_.end();)
+        it = it->second == releases_ && loader_ && loader_->knows(it->first) ? std::next(it) : prefetchedIn_.erase(it);
+    ++releases_;
+
+    size_t released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1 && !prefetchedIn_.count(it->first)) {
+            it = textures_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    // Decoded pixels (pixels()) of a picture that has no texture any more.
+    for (auto it = images_.begin(); it != images_.end();)
+        it = textures_.count(it->first) ? std::next(it) : images_.erase(it);
+    return released;
+}
+
+void TextureCache::attachUploader(const void* owner, Uploader uploader) {
+    loader_.reset();  // pictures prepared for another uploader are of no use to this one
+    uploaderOwner_ = owner;
+    uploader_ = std::move(uploader);
+}
+
+void TextureCache::detachUploader(const void* owner) {
+    if (owner != uploaderOwner_) return;
+    loader_.reset();
+    uploaderOwner_ = nullptr;
+    uploader_ = Uploader{};
+}
+
+void TextureCache::prefetch(const std::vector<std::string>& paths) {
+    if (!uploaderOwner_) return;
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        auto it = textures_.find(path);
+        if (it != textures_.end()) {
+            const Texture& t = *it->second;
+            if (!t.valid || t.pixels || (uploader_.holds && uploader_.holds(t))) continue;
+        }
+        prefetchedIn_[path] = releases_;
+        if (!loader_) loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare);
+        loader_->request(path, it != textures_.end() ? it->second->filePath : resolve(path));
+    }
+}
+
+std::optional<TextureCache::Prefetched> TextureCache::takePrefetched(const std::string& path) {
+    if (!loader_) return std::nullopt;
+    std::optional<PictureLoader::Finished> f = loader_->take(path);
+    if (!f) return std::nullopt;
+    auto it = textures_.find(path);
+    return Prefetched{it != textures_.end() ? it->second : nullptr, std::move(f->image), f->opaque};
+}
+
+std::vector<TextureCache::Prefetched> TextureCache::takeFinishedPrefetches(size_t maxBytes) {
+    std::vector<Prefetched> out;
+    if (!loader_) return out;
+    for (PictureLoader::Finished& f : loader_->takeFinished(maxBytes)) {
+        auto it = textures_.find(f.path);
+        if (it == textures_.end()) {
+            // The picture's size is its decoded size, as readPictureSize would have read it.
+            auto t = std::make_shared<Texture>();
+            t->path = f.path;
+            t->filePath = resolve(f.path);
+            t->width = f.image.width;
+            t->height = f.image.height;
+            t->valid = true;
+            it = textures_.emplace(f.path, std::move(t)).first;
+        }
+        if (!it->second->valid || it->second->width != f.image.width || it->second->height != f.image.height)
+            continue;
+        out.push_back({it->second, std::move(f.image), f.opaque});
+    }
+    return out;
 }
 
 void TextureCache::reportBroken(const std::string& path) {

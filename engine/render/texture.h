@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,8 @@
 struct _TTF_Font;
 
 namespace eng {
+
+class PictureLoader;
 
 // Decoded pixels, RGBA 8 bits per channel, rows top to bottom.
 struct Image {
@@ -127,18 +130,27 @@ private:
 };
 using FontPtr = std::shared_ptr<Font>;
 
+// The cache holds every texture asked for until releaseUnused() lets go of those nobody else holds
+// any more (the stage asks for it once a scene has replaced the last one); asked for again, such a
+// picture is read and decoded again. Pictures can be decoded ahead of their first draw on a worker
+// thread (prefetch); the renderer that draws them attaches itself as the uploader and takes them,
+// a few each frame, or at once when it draws one.
 class TextureCache {
 public:
     // Called once per missing or undecodable path.
     using MissingHandler = std::function<void(const std::string& path)>;
 
     explicit TextureCache(std::string assetRoot);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
     void setMissingHandler(MissingHandler h) { onMissing_ = std::move(h); }
     const std::string& assetRoot() const { return root_; }
 
     // The texture for an asset path, loaded once and shared afterwards.
     TexturePtr get(const std::string& path);
-    // Decoded pixels of an asset path (decoded on first request, then kept).
+    // Decoded pixels of an asset path (decoded on first request, then kept until the picture is
+    // released).
     const Image& pixels(const std::string& path);
     // Reports a texture that was found undecodable later (by the renderer): logged once.
     void reportBroken(const std::string& path);
@@ -148,6 +160,45 @@ public:
     // logged once through the missing handler) when the file is missing or not a font.
     FontPtr font(const std::string& path, int pointSize);
 
+    // Lets go of every texture that nobody but the cache holds, and of its decoded pixels, except
+    // the pictures prefetched since the last call that have not reached the renderer yet (they are
+    // on their way to a scene); older prefetches still waiting are dropped. Returns how many
+    // textures went. A renderer frees its GPU copies of them at its next frame.
+    size_t releaseUnused();
+
+    // Prefetching ---------------------------------------------------------------------------------
+    // The renderer that takes prefetched pictures: `prepare` runs on the worker after decoding (the
+    // renderer's own preparation of pixels for upload), `holds` tells a picture it already has on
+    // the GPU. One at a time; attaching another replaces it, and detaching the current one (by the
+    // owner it attached with) ends prefetching and drops what was decoded for it.
+    struct Uploader {
+        std::function<void(Image&)> prepare;
+        std::function<bool(const Texture&)> holds;
+    };
+    void attachUploader(const void* owner, Uploader uploader);
+    void detachUploader(const void* owner);
+    bool hasUploader() const { return uploaderOwner_ != nullptr; }
+    // Decodes these asset paths, in order, on a worker thread, skipping what is missing, made in
+    // memory, already on the uploader's GPU or already on its way. Nothing without an uploader (no
+    // one would take the pixels). Drawing does not depend on it: the same pixels come either way.
+    void prefetch(const std::vector<std::string>& paths);
+    // For the uploader, when it draws a picture for the first time: its prefetched, prepared pixels
+    // (waiting for the worker when it is decoding them right now), an invalid Image when decoding
+    // failed, or nothing when the picture was not prefetched or its turn had not come (then it is
+    // not decoded in the background any more: the caller decodes it).
+    // Each comes with whether all its pixels are opaque.
+    struct Prefetched {
+        TexturePtr texture;
+        Image image;
+        bool opaque = false;
+    };
+    std::optional<Prefetched> takePrefetched(const std::string& path);
+    // For the uploader, between frames: finished prefetches with their textures (made now for
+    // pictures nobody asked for yet), until their pixels reach maxBytes (at least one).
+    std::vector<Prefetched> takeFinishedPrefetches(size_t maxBytes);
+    // The worker, for tests and benchmarks (null before the first prefetch).
+    PictureLoader* loader() const { return loader_.get(); }
+
 private:
     std::string root_;
     MissingHandler onMissing_;
@@ -155,6 +206,12 @@ private:
     std::unordered_map<std::string, Image> images_;
     std::unordered_map<std::string, bool> reported_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;  // null entries: missing, not asked again
+    const void* uploaderOwner_ = nullptr;
+    Uploader uploader_;
+    std::unique_ptr<PictureLoader> loader_;
+    // Prefetches still in the loader, by the number of releases before they were asked for.
+    std::unordered_map<std::string, unsigned> prefetchedIn_;
+    unsigned releases_ = 0;
 };
 
 }  // namespace eng

@@ -35,4 +35,7 @@ inline constexpr int kFilledOpacity = 244;
 // degrees a frame.
 inline constexpr double kMinX = 100, kMaxX = 1948, kMinY = 100, kMaxY = 1436, kStep = 2;
 
+// Every picture the catch names (its puppets are the whose-finger themes' finger pictures).
+inline constexpr auto kPictures = layout::pictures(quiz::kTable, kTitle, kHome, common::kBurstPictures);
+
 }  // namespace catching

@@ -94,4 +94,8 @@ inline constexpr const char* kColoringSound = "snd/coloring.mp3";
 inline constexpr const char* kSwapSound = "snd/swap.mp3";
 inline constexpr const char* kTickSound = "snd/color_select.mp3";
 
+// The book's own pictures (the pages are drawn in memory from their regions).
+inline constexpr auto kPictures = layout::pictures(kBackground, kTitle, kPrevious, kNext, kHome, kCrayonRows, kTrash,
+                                                   kEraser, kRandom, common::kBurstPictures);
+
 }  // namespace coloring

@@ -53,4 +53,11 @@ inline constexpr Burst kBursts[3] = {
 // captions): the font the generator letters its pictures with, copied into the pack.
 inline constexpr const char* kLabelFont = "img/lock/insanibu.ttf";
 
+// The textures of the celebration bursts (every scene may set one off at a touch).
+inline constexpr auto kBurstPictures = [] {
+    layout::Pictures<3> out;
+    for (const Burst& b : kBursts) out.add(b.texture);
+    return out;
+}();
+
 }  // namespace common

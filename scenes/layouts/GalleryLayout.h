@@ -44,4 +44,7 @@ constexpr layout::Sprite finger(int member) {
 inline constexpr layout::Sprite kBrother{.position = {700, 300}, .z = CAST_Z, .tag = BROTHER_TAG};
 inline constexpr layout::Sprite kSister{.position = {1348, 300}, .z = CAST_Z, .tag = SISTER_TAG};
 
+// The gallery's own picture; the cast's come from the puppet rigs and the host figures.
+inline constexpr auto kPictures = layout::pictures(kBackground);
+
 }  // namespace gallery

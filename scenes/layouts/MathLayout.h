@@ -25,4 +25,7 @@ inline constexpr double kHandRise = 1140;
 inline constexpr eng::Vec2 kCards[3] = {{624, 1150}, {1024, 1150}, {1424, 1150}};
 inline constexpr double kCardDrop = 600;
 
+// Every picture the counting quiz names.
+inline constexpr auto kPictures = layout::pictures(quiz::kPictures, kTitle, kHome, kHands);
+
 }  // namespace math

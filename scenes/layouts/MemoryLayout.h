@@ -35,4 +35,7 @@ inline constexpr Level kLayouts[kLevels] = {
           {824, 318}, {1224, 318}}},
 };
 
+// Every picture the memory cards name (their faces show the finger pictures of the drawn themes).
+inline constexpr auto kPictures = layout::pictures(quiz::kTable, kTitle, kHome, kBacks, kFace, common::kBurstPictures);
+
 }  // namespace memory

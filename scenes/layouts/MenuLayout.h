@@ -194,4 +194,11 @@ inline constexpr layout::Button kExitYes{.picture = "img/exit/yes.png", .positio
 inline constexpr layout::Button kExitNo{.picture = "img/exit/no.png", .position = {1024, 445}, .name = "no",
                                         .pressedTint = layout::kPressedTintGrey};
 
+// ---------------------------------------------------------------------------------------------
+// Every picture the menu shows as it opens, for decoding them before: its dialogs' are left to the
+// first time a grown-up opens one (they would hold 20 MB on the GPU for a rare visit).
+inline constexpr auto kPictures =
+    layout::pictures(kScenery, kPlayButton, kMusicNote, kSnailFrames, kSoundOn, kSoundOffPicture, kRate, kPrevious,
+                     kNext, layout::picturesOf<kCellCount>(thumbnail), common::kBurstPictures);
+
 }  // namespace menu

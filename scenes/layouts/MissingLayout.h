@@ -22,4 +22,7 @@ inline constexpr double kRowStartY = 1736, kTileStartY = -200;
 inline constexpr double kRowScale = 1.3;
 inline constexpr double kCountScale = 1.45;
 
+// Every picture the missing-number quiz names.
+inline constexpr auto kPictures = layout::pictures(quiz::kPictures, kTitle, kHome);
+
 }  // namespace missing

@@ -121,4 +121,8 @@ inline constexpr const layout::Button& kPrevious = common::kBookPrevious;
 inline constexpr const layout::Button& kNext = common::kBookNext;
 inline constexpr const layout::Button& kHome = common::kBookHome;
 
+// The puzzle's own pictures (the pieces are the puzzle's puppet's parts).
+inline constexpr auto kPictures =
+    layout::pictures(kBackground, kTitle, kPrevious, kNext, kHome, common::kBurstPictures);
+
 }  // namespace puzzle

@@ -31,4 +31,7 @@ enum HostTag { BROTHER_TAG = 111, SISTER_TAG = 112 };
 inline constexpr layout::Sprite kBrother{.position = {250, 100}, .anchor = {0.5, 0}, .z = 2, .tag = BROTHER_TAG};
 inline constexpr layout::Sprite kSister{.position = {1798, 100}, .anchor = {0.5, 0}, .z = 2, .tag = SISTER_TAG};
 
+// The pictures every quiz shows: the table, the number cards and the question card, the bursts.
+inline constexpr auto kPictures = layout::pictures(kTable, kNumberCards, kQuestionCard, common::kBurstPictures);
+
 }  // namespace quiz

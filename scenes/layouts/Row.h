@@ -4,6 +4,8 @@
 // draws the row's picture to fit where the row puts it. So no picture path or placement is typed twice.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/geometry.h"
 
 namespace layout {
@@ -51,5 +53,75 @@ struct Button {
     const char* name = "";
     eng::Color3B pressedTint = kPressedTint;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The pictures a description names, each once, gathered from its rows at compile time: a scene
+// hands its list to the texture cache to have them decoded before it shows (layout::pictures(…)
+// below), so the list is never typed beside the rows.
+
+template <std::size_t N>
+struct Pictures {
+    const char* names[N == 0 ? 1 : N]{};
+    std::size_t count = 0;
+
+    constexpr const char* const* begin() const { return names; }
+    constexpr const char* const* end() const { return names + count; }
+    constexpr std::size_t size() const { return count; }
+    constexpr bool contains(const char* picture) const {
+        for (std::size_t i = 0; i < count; ++i)
+            if (same(names[i], picture)) return true;
+        return false;
+    }
+
+    constexpr void add(const char* picture) {
+        if (picture && *picture && !contains(picture)) names[count++] = picture;
+    }
+    constexpr void add(const Sprite& row) { add(row.picture); }
+    constexpr void add(const Button& row) { add(row.picture); }
+    template <std::size_t K>
+    constexpr void add(const Pictures<K>& list) {
+        for (const char* p : list) add(p);
+    }
+    template <class T, std::size_t K>
+    constexpr void add(const T (&rows)[K]) {
+        for (const T& row : rows) add(row);
+    }
+
+private:
+    static constexpr bool same(const char* a, const char* b) {
+        while (*a && *a == *b) ++a, ++b;
+        return *a == *b;
+    }
+};
+
+// How many pictures a part of a description can name at most.
+template <class T>
+struct PictureSlots {
+    static constexpr std::size_t value = 1;  // a row, or one path
+};
+template <class T, std::size_t K>
+struct PictureSlots<T[K]> {
+    static constexpr std::size_t value = K * PictureSlots<T>::value;
+};
+template <std::size_t K>
+struct PictureSlots<Pictures<K>> {
+    static constexpr std::size_t value = K;
+};
+
+// Every picture of these rows, arrays of rows, paths, arrays of paths and other lists, in order.
+template <class... Parts>
+constexpr Pictures<(PictureSlots<Parts>::value + ... + 0)> pictures(const Parts&... parts) {
+    Pictures<(PictureSlots<Parts>::value + ... + 0)> out;
+    (out.add(parts), ...);
+    return out;
+}
+
+// The rows a constexpr function makes for 0 .. N-1 (a table's computed rows), as a list.
+template <std::size_t N, class Make>
+constexpr Pictures<N> picturesOf(Make make) {
+    Pictures<N> out;
+    for (std::size_t i = 0; i < N; ++i) out.add(make(i));
+    return out;
+}
 
 }  // namespace layout

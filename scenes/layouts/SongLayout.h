@@ -156,4 +156,13 @@ inline constexpr Syllable kClosing[] = {eighth(HALF), eighth(OPEN), eighth(OPEN)
 inline constexpr Syllable kCoda[] = {eighth(OPEN), eighth(OPEN), {2, OPEN}, eighth(OPEN), eighth(OPEN), {2, OPEN},
                                      eighth(OPEN), eighth(OPEN), {2, OPEN}, {4, OPEN}};
 
+// Every picture of the show but the fingers, puppets and grid thumbnails (which follow the themes),
+// and the fixed pictures the grid brings: decoded while the ending plays, kGridPrefetchLead before
+// the grid flies in.
+inline constexpr auto kPictures = layout::pictures(kStage, kBirdFrames, kBeeFrames, kHand, kVerseLines, kHereLine,
+                                                   kEndLine, kGridTitle, kHome, kGridButton, kPreviousPage, kNextPage,
+                                                   common::kBurstPictures);
+inline constexpr auto kGridPictures = layout::pictures(kGridTitle, kPreviousPage, kNextPage);
+inline constexpr double kGridPrefetchLead = 3;
+
 }  // namespace song

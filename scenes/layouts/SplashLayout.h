@@ -48,4 +48,7 @@ inline constexpr const char* kNameSound = "snd/mascot/zarkel_mub.mp3";
 inline constexpr const char* kTailSound = "snd/mascot/tail.mp3";
 inline constexpr const char* kMooSound = "snd/mascot/moo.mp3";
 
+// Every picture the splash shows.
+inline constexpr auto kPictures = layout::pictures(kBackground, kParts, kWords);
+
 }  // namespace splash

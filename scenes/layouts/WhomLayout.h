@@ -33,4 +33,7 @@ inline constexpr int kThemeCount = 28;
 inline constexpr int kThemes[kThemeCount] = {0,  12, 2,  3,  4,  11, 6,  7,  8,  10, 13, 14, 15, 16,
                                              17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
+// Every picture the whose-finger quiz names (the fingers on the hand follow the drawn theme).
+inline constexpr auto kPictures = layout::pictures(quiz::kPictures, kTitle, kHome, kMemberCards, kHand);
+
 }  // namespace whom

@@ -1,0 +1,110 @@
+// PictureLoader: decodes picture files on a worker thread of its own, ahead of the frame that first
+// draws them. Files are asked for in order and decoded in that order; each result waits, keyed by its
+// asset path, until the frame thread takes it. Taking a result never costs more than decoding the
+// file there and then: a finished result is handed over, one being decoded is waited for, and one
+// still in the queue is struck from it (the caller decodes it itself, as it would without a loader).
+// Every result is also "prepared" on the worker after decoding (the renderer premultiplies its alpha
+// there), and says whether every pixel of it is opaque (such a picture can be drawn without blending).
+// Failed decodes are results too, so the caller reports them where it always has.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+
+// Whether every pixel of a valid picture has full alpha.
+bool isOpaque(const Image& img);
+
+class PictureLoader {
+public:
+    using Decode = std::function<Image(const std::string& filePath)>;
+    using Prepare = std::function<void(Image&)>;
+
+    // The worker stays this far ahead of the frame thread at most: it pauses while the results
+    // waiting to be taken hold this many bytes of pixels (so a long list never sits decoded in
+    // memory all at once).
+    static constexpr size_t kDefaultAhead = 8u << 20;
+
+    // Decode defaults to decodePicture. The worker starts with the first request.
+    explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead);
+    // Stops the worker after the decode it is in (if any); queued files are dropped.
+    ~PictureLoader();
+    PictureLoader(const PictureLoader&) = delete;
+    PictureLoader& operator=(const PictureLoader&) = delete;
+
+    // Queues a file for decoding under its asset path; nothing when the path is queued, being
+    // decoded or waiting to be taken already.
+    void request(const std::string& path, const std::string& filePath);
+    bool knows(const std::string& path) const;
+
+    struct Finished {
+        std::string path;
+        Image image;
+        bool opaque = false;
+    };
+    // The result for a path: the decoded (and prepared) picture, an invalid Image when decoding
+    // failed, or nothing when the path was not asked for or still waited in the queue (then it is
+    // struck from it). Waits when the worker is decoding that very file.
+    std::optional<Finished> take(const std::string& path);
+
+    // Finished, successful results in the order they were asked for, until their pixels reach
+    // `maxBytes` (at least one when any is finished). Failed ones stay for take().
+    std::vector<Finished> takeFinished(size_t maxBytes);
+
+    // Drops every queued and finished path for which `drop` says so (the one being decoded is
+    // dropped when it finishes).
+    void forget(const std::function<bool(const std::string& path)>& drop);
+
+    // Files queued or being decoded, results waiting, and decodes done on the worker since the start.
+    size_t pending() const;
+    size_t waiting() const;
+    size_t decoded() const;
+    // Blocks until nothing is queued or being decoded, or the worker pauses for results to be taken
+    // (tests and benchmarks).
+    void drain();
+
+private:
+    enum class State { Queued, Decoding, Done };
+    struct Entry {
+        State state = State::Queued;
+        std::string filePath;
+        Image image;
+        bool opaque = false;
+        unsigned long long order = 0;
+        bool dropped = false;  // forgotten while it was being decoded
+    };
+
+    void run();
+    bool full() const { return waitingBytes_ >= maxAhead_ && waitingBytes_ > 0; }
+    void tookBytes(size_t bytes);
+
+    Decode decode_;
+    Prepare prepare_;
+    mutable std::mutex mutex_;
+    std::condition_variable work_;  // the worker: something is queued, or stop
+    std::condition_variable done_;  // the frame thread: a decode finished
+    std::deque<std::string> queue_;
+    std::unordered_map<std::string, Entry> entries_;
+    unsigned long long nextOrder_ = 0;
+    size_t busy_ = 0;  // queued or being decoded
+    size_t maxAhead_;
+    size_t waitingBytes_ = 0;  // pixels of the finished results
+    bool decodingNow_ = false;
+    size_t decoded_ = 0;
+    bool stop_ = false;
+    std::thread worker_;
+};
+
+}  // namespace eng
