@@ -367,8 +367,11 @@ TEST(DescriptionPictures, ListEveryPictureTheirScenesShow) {
         const std::set<std::string> set(listed.begin(), listed.end());
         EXPECT_FALSE(listed.empty());
         EXPECT_EQ(set.size(), listed.size()) << "each once";
-        for (const std::string& p : picturesOf(*h->scene()))
-            if (!followsTheThemes(p)) EXPECT_TRUE(set.count(p)) << p;
+        for (const std::string& p : picturesOf(*h->scene())) {
+            if (!followsTheThemes(p)) {
+                EXPECT_TRUE(set.count(p)) << p;
+            }
+        }
         for (const std::string& p : listed) EXPECT_TRUE(h->platform().textures().get(p)->valid) << p;
         EXPECT_TRUE(h->platform().missingPictures().empty());
     }
