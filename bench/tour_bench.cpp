@@ -7,6 +7,7 @@
 // tap did not lead where it should.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -156,8 +157,14 @@ void BM_TourDrawn(benchmark::State& state) {
         state.counters["p50_ms"] = f.percentile(50);
         state.counters["p99_ms"] = f.percentile(99);
         state.counters["max_ms"] = f.max();
-        if (auto slow = f.slowest(1); !slow.empty())
-            state.SetLabel("slowest: " + slow[0].scene + " frame " + std::to_string(slow[0].frame));
+        // The five slowest frames, where a hitch is to be looked for.
+        std::string slowest = "slowest:";
+        char ms[32];
+        for (const eng::FrameSample& s : f.slowest(5)) {
+            std::snprintf(ms, sizeof ms, " %.1f ms", s.ms);
+            slowest += " " + s.scene + " frame " + std::to_string(s.frame) + ms + ";";
+        }
+        state.SetLabel(slowest);
     }
 }
 BENCHMARK(BM_TourDrawn)->Unit(benchmark::kSecond)->Iterations(1);
