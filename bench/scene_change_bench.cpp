@@ -22,9 +22,11 @@
 #include "engine/render/picture_loader.h"
 #include "engine/render/sdl_renderer.h"
 #include "qa/harness.h"
+#include "scenes/SceneMainSong.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/layouts/GalleryLayout.h"
 #include "scenes/layouts/MenuLayout.h"
+#include "scenes/layouts/SongLayout.h"
 #include "bench_world.h"
 
 using namespace eng;
@@ -110,19 +112,25 @@ void BM_GalleryThemeChange(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryThemeChange)->Arg(0)->Arg(1)->ArgName("prefetch")->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// The menu in a window of the bench's size (on the offscreen video driver), presented every frame.
-void BM_WindowMenuFrame(benchmark::State& state) {
+// A scene in a window of the bench's size (on the offscreen video driver), presented every frame,
+// drawn straight to the back buffer (target:0) or through a frame-sized target (target:1): the menu,
+// or the song in its first verse, the daddy puppet singing over the stage (scene:1).
+void BM_WindowFrame(benchmark::State& state) {
     OffscreenWorld w;
     if (!w.renderer) return state.SkipWithError("no offscreen GL renderer");
     auto window = SdlRenderer::createWindow("bench", kBenchWidth, kBenchHeight, false, w.platform->textures());
     if (!window) return state.SkipWithError("no window");
     SDL_RenderSetVSync(window->sdlRenderer(), 0);
-    window->setFrameTarget(state.range(0) != 0);
+    window->setFrameTarget(state.range(1) != 0);
     Stage& stage = w.platform->stage();
-    stage.runWithScene(SceneMenu::createScene());
-    for (int f = 0; f < 10; ++f) {
+    const bool song = state.range(0) != 0;
+    stage.runWithScene(song ? SceneMainSong::createScene() : SceneMenu::createScene());
+    // Into the scene's steady state: the song to the middle of its first verse.
+    const double warmUp = song ? song::verseStart(0) + 3 : 10.0 / 60;
+    for (double t = 0; t < warmUp; t += 1.0 / 60) {
         stage.tick(1.0 / 60);
         stage.drawFrame(*window);
+        readOnePixel(window->sdlRenderer());
     }
     for (auto _ : state) {
         stage.tick(1.0 / 60);
@@ -131,7 +139,12 @@ void BM_WindowMenuFrame(benchmark::State& state) {
     }
     state.counters["quads"] = double(window->quadsThisFrame());
 }
-BENCHMARK(BM_WindowMenuFrame)->Arg(0)->Arg(1)->ArgName("target")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"scene", "target"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The menu's backdrop (opaque, 2048 x 1536) over the whole frame, ten times a frame, with SDL's
 // premultiplied blending and with none.
