@@ -156,6 +156,22 @@ TEST(PictureLoader, ForgottenPicturesAreDroppedQueuedOrFinished) {
     EXPECT_EQ(loader->decoded(), 2u);
 }
 
+TEST(PictureLoader, SeveralWorkersDecodeSideBySide) {
+    Gate gate;
+    PictureLoader loader([&gate](const std::string& f) { return gate.decode(f); }, {}, PictureLoader::kDefaultAhead,
+                         2);
+    loader.request("a", "2");
+    loader.request("b", "3");
+    // Both decodes start while neither may finish.
+    gate.waitStarted("2");
+    gate.waitStarted("3");
+    gate.let("2");
+    gate.let("3");
+    loader.drain();
+    EXPECT_EQ(loader.decoded(), 2u);
+    EXPECT_EQ(loader.takeFinished(1u << 20).size(), 2u);
+}
+
 // The cache on the generated asset pack with a stand-in uploader that holds nothing.
 class PrefetchCache : public ::testing::Test {
 protected:

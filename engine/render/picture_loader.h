@@ -1,5 +1,6 @@
-// PictureLoader: decodes picture files on a worker thread of its own, ahead of the frame that first
-// draws them. Files are asked for in order and decoded in that order; each result waits, keyed by its
+// PictureLoader: decodes picture files on worker threads of its own, ahead of the frame that first
+// draws them. Files are asked for in order and started in that order (by one worker or several side
+// by side, so that a scene's pictures are ready within a short fade); each result waits, keyed by its
 // asset path, until the frame thread takes it. Taking a result never costs more than decoding the
 // file there and then: a finished result is handed over, one being decoded is waited for, and one
 // still in the queue is struck from it (the caller decodes it itself, as it would without a loader).
@@ -37,9 +38,13 @@ public:
     // memory all at once).
     static constexpr size_t kDefaultAhead = 8u << 20;
 
-    // Decode defaults to decodePicture. The worker starts with the first request.
-    explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead);
-    // Stops the worker after the decode it is in (if any); queued files are dropped.
+    // Decode defaults to decodePicture. The workers (at least one) start with the first request.
+    explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead,
+                           unsigned workers = 1);
+    // Workers for decoding alongside a frame thread and a rasteriser that has threads of its own:
+    // half the machine's cores, at most eight.
+    static unsigned defaultWorkers();
+    // Stops the workers after the decodes they are in (if any); queued files are dropped.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
@@ -71,7 +76,7 @@ public:
     size_t pending() const;
     size_t waiting() const;
     size_t decoded() const;
-    // Blocks until nothing is queued or being decoded, or the worker pauses for results to be taken
+    // Blocks until nothing is queued or being decoded, or the workers pause for results to be taken
     // (tests and benchmarks).
     void drain();
 
@@ -101,10 +106,11 @@ private:
     size_t busy_ = 0;  // queued or being decoded
     size_t maxAhead_;
     size_t waitingBytes_ = 0;  // pixels of the finished results
-    bool decodingNow_ = false;
+    size_t decodingNow_ = 0;  // files the workers are decoding
     size_t decoded_ = 0;
     bool stop_ = false;
-    std::thread worker_;
+    unsigned workerCount_ = 1;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

@@ -553,7 +553,9 @@ void TextureCache::prefetch(const std::vector<std::string>& paths) {
             if (!t.valid || t.pixels || (uploader_.holds && uploader_.holds(t))) continue;
         }
         prefetchedIn_[path] = releases_;
-        if (!loader_) loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare);
+        if (!loader_)
+            loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare,
+                                                      PictureLoader::kDefaultAhead, PictureLoader::defaultWorkers());
         loader_->request(path, it != textures_.end() ? it->second->filePath : resolve(path));
     }
 }
