@@ -99,8 +99,9 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
         trace_.emit("transition", {{"to", s.getName()},
                                    {"duration", duration},
                                    {"color", c == Color3B::white() ? "white" : "black"}});
-        // What the incoming scene shows first is decoded while the old one fades out.
-        textures_->prefetch(picturesOf(s));
+        // What the incoming scene shows first is decoded while the old one fades out, before the
+        // rest of its pictures.
+        textures_->prefetch(picturesOf(s), true);
     });
     // A scene that is gone takes the pictures only it showed with it.
     stage_->setSceneReleaseObserver([this] { textures_->releaseUnused(); });

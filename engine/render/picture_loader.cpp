@@ -36,18 +36,25 @@ PictureLoader::~PictureLoader() {
     for (std::thread& w : workers_) w.join();
 }
 
-void PictureLoader::request(const std::string& path, const std::string& filePath) {
+void PictureLoader::request(const std::string& path, const std::string& filePath, bool first) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = entries_.find(path);
         if (it != entries_.end()) {
             it->second.dropped = false;  // asked for again while its decode was being thrown away
+            if (first && it->second.state == State::Queued) {
+                queue_.erase(std::find(queue_.begin(), queue_.end(), path));
+                queue_.push_front(path);
+            }
             return;
         }
         Entry& e = entries_[path];
         e.filePath = filePath;
         e.order = nextOrder_++;
-        queue_.push_back(path);
+        if (first)
+            queue_.push_front(path);
+        else
+            queue_.push_back(path);
         ++busy_;
         if (workers_.empty()) {
             // SDL_image sets its PNG support up lazily and without a lock; doing it here, before the

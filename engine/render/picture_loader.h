@@ -33,7 +33,7 @@ public:
     using Decode = std::function<Image(const std::string& filePath)>;
     using Prepare = std::function<void(Image&)>;
 
-    // The worker stays this far ahead of the frame thread at most: it pauses while the results
+    // The workers stay this far ahead of the frame thread at most: they pause while the results
     // waiting to be taken hold this many bytes of pixels (so a long list never sits decoded in
     // memory all at once).
     static constexpr size_t kDefaultAhead = 8u << 20;
@@ -49,9 +49,10 @@ public:
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
-    // Queues a file for decoding under its asset path; nothing when the path is queued, being
-    // decoded or waiting to be taken already.
-    void request(const std::string& path, const std::string& filePath);
+    // Queues a file for decoding under its asset path; nothing when the path is being decoded or
+    // waiting to be taken already. `first` puts it at the head of the queue (moving it there when
+    // it is queued already), before everything asked for so far.
+    void request(const std::string& path, const std::string& filePath, bool first = false);
     bool knows(const std::string& path) const;
 
     struct Finished {
