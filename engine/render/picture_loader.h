@@ -35,8 +35,10 @@ public:
 
     // The workers stay this far ahead of the frame thread at most: they pause while the results
     // waiting to be taken hold this many bytes of pixels (so a long list never sits decoded in
-    // memory all at once).
-    static constexpr size_t kDefaultAhead = 8u << 20;
+    // memory all at once). Room for what a scene shows when it appears (the song's stage and
+    // family hold 30 MB): with less, the workers stood idle through a fade, waiting for the frame
+    // thread to take one full-screen picture a frame, and the fade's middle decoded the rest.
+    static constexpr size_t kDefaultAhead = 32u << 20;
 
     // Decode defaults to decodePicture. The workers (at least one) start with the first request.
     explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead,
