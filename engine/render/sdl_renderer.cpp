@@ -429,8 +429,19 @@ void SdlRenderer::uploadPrefetched() {
 }
 
 void SdlRenderer::releaseGoneTextures() {
+    size_t bytes = 0;
+    bool any = false;
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owned && it->second.owner.expired()) {
+            const size_t size = size_t(it->second.width) * size_t(it->second.height) * 4;
+            // Freeing a GPU copy costs about as much as its size on a software rasteriser (3 ms a
+            // full-screen picture): the pictures of a scene just gone go over a few frames.
+            if (any && bytes + size > kReleaseBytesPerFrame) {
+                ++it;
+                continue;
+            }
+            bytes += size;
+            any = true;
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {
