@@ -105,6 +105,10 @@ private:
     Upload makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what);
     void uploadPrefetched();
     void releaseGoneTextures();
+    // Mesa's software rasteriser compiles the code for each kind of draw (blend mode, with or
+    // without a picture, the surface drawn into) at its first use, several milliseconds each: a
+    // few one-pixel draws of every kind the frames use, made before the first frame, do it then.
+    void warmUp();
     void applyClip();
     bool ensureTarget();
 
