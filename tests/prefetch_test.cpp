@@ -156,6 +156,37 @@ TEST(PictureLoader, ForgottenPicturesAreDroppedQueuedOrFinished) {
     EXPECT_EQ(loader->decoded(), 2u);
 }
 
+TEST(PictureLoader, SeveralWorkersDecodeSideBySide) {
+    Gate gate;
+    PictureLoader loader([&gate](const std::string& f) { return gate.decode(f); }, {}, PictureLoader::kDefaultAhead,
+                         2);
+    loader.request("a", "2");
+    loader.request("b", "3");
+    // Both decodes start while neither may finish.
+    gate.waitStarted("2");
+    gate.waitStarted("3");
+    gate.let("2");
+    gate.let("3");
+    loader.drain();
+    EXPECT_EQ(loader.decoded(), 2u);
+    EXPECT_EQ(loader.takeFinished(1u << 20).size(), 2u);
+}
+
+TEST(PictureLoader, APictureAskedForFirstGoesBeforeTheQueue) {
+    Gate gate;
+    auto loader = gatedLoader(gate);
+    loader->request("held", "2");
+    gate.waitStarted("2");
+    loader->request("later", "3");
+    loader->request("shown", "4");
+    loader->request("new", "5", true);
+    loader->request("shown", "4", true);
+    for (const char* f : {"2", "3", "4", "5"}) gate.let(f);
+    loader->drain();
+    const std::vector<std::string> order{"2", "4", "5", "3"};
+    EXPECT_EQ(gate.started, order);
+}
+
 // The cache on the generated asset pack with a stand-in uploader that holds nothing.
 class PrefetchCache : public ::testing::Test {
 protected:

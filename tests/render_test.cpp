@@ -515,3 +515,32 @@ TEST_F(OffscreenRender, PictureThatFailsToDecodeDrawsNothingAndIsReportedOnce) {
 }
 
 }  // namespace
+
+TEST_F(OffscreenRender, TheCopiesOfManyGoneTexturesAreFreedOverAFewFrames) {
+    if (!start(64, 48)) GTEST_SKIP() << why;
+    // A scene's worth of pictures: eight of 4 MB, twice what one frame frees.
+    constexpr int kSide = 1024, kCount = 8;
+    std::vector<eng::TexturePtr> textures;
+    for (int i = 0; i < kCount; ++i) {
+        Image img;
+        img.width = img.height = kSide;
+        img.rgba.assign(size_t(kSide) * kSide * 4, 255);
+        textures.push_back(eng::Texture::fromImage(std::move(img)));
+    }
+    static_assert(size_t(kSide) * kSide * 4 * kCount == 2 * SdlRenderer::kReleaseBytesPerFrame);
+    renderer->beginFrame();
+    for (const auto& t : textures) {
+        DrawQuad q = quadOver(Rect(0, 0, 100, 100), {255, 255, 255, 255});
+        q.texture = t.get();
+        renderer->drawQuad(q);
+    }
+    renderer->endFrame();
+    ASSERT_EQ(renderer->uploadedTextures(), size_t(kCount));
+    textures.clear();
+    renderer->beginFrame();
+    renderer->endFrame();
+    EXPECT_EQ(renderer->uploadedTextures(), size_t(kCount / 2));
+    renderer->beginFrame();
+    renderer->endFrame();
+    EXPECT_EQ(renderer->uploadedTextures(), 0u);
+}

@@ -94,13 +94,19 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
     urls_ = std::make_unique<TracingUrlOpener>(config_.headless ? createRecordingUrlOpener() : createSystemUrlOpener(),
                                                trace_);
     stage_ = std::make_unique<Stage>();
-    stage_->setSceneObserver([this](Scene& s) { trace_.emit("scene", {{"name", s.getName()}}); });
+    stage_->setSceneObserver([this](Scene& s) {
+        trace_.emit("scene", {{"name", s.getName()}});
+        // A scene that starts without a fade (the first one) is drawn at the next frame: its
+        // pictures are decoded side by side from now on rather than one by one by that frame.
+        if (!stage_->isInTransition()) textures_->prefetch(picturesOf(s), true);
+    });
     stage_->setTransitionObserver([this](Scene& s, double duration, Color3B c) {
         trace_.emit("transition", {{"to", s.getName()},
                                    {"duration", duration},
                                    {"color", c == Color3B::white() ? "white" : "black"}});
-        // What the incoming scene shows first is decoded while the old one fades out.
-        textures_->prefetch(picturesOf(s));
+        // What the incoming scene shows first is decoded while the old one fades out, before the
+        // rest of its pictures.
+        textures_->prefetch(picturesOf(s), true);
     });
     // A scene that is gone takes the pictures only it showed with it.
     stage_->setSceneReleaseObserver([this] { textures_->releaseUnused(); });

@@ -14,14 +14,16 @@ bool isOpaque(const Image& img) {
     return true;
 }
 
-PictureLoader::PictureLoader(Decode decode, Prepare prepare, size_t maxAheadBytes)
+PictureLoader::PictureLoader(Decode decode, Prepare prepare, size_t maxAheadBytes, unsigned workers)
     : decode_(decode ? std::move(decode) : Decode(&decodePicture)), prepare_(std::move(prepare)),
-      maxAhead_(maxAheadBytes) {}
+      maxAhead_(maxAheadBytes), workerCount_(std::max(1u, workers)) {}
+
+unsigned PictureLoader::defaultWorkers() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u); }
 
 void PictureLoader::tookBytes(size_t bytes) {
     const bool wasFull = full();
     waitingBytes_ -= bytes;
-    if (wasFull && !full()) work_.notify_one();
+    if (wasFull && !full()) work_.notify_all();
 }
 
 PictureLoader::~PictureLoader() {
@@ -31,27 +33,34 @@ PictureLoader::~PictureLoader() {
         queue_.clear();
     }
     work_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& w : workers_) w.join();
 }
 
-void PictureLoader::request(const std::string& path, const std::string& filePath) {
+void PictureLoader::request(const std::string& path, const std::string& filePath, bool first) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = entries_.find(path);
         if (it != entries_.end()) {
             it->second.dropped = false;  // asked for again while its decode was being thrown away
+            if (first && it->second.state == State::Queued) {
+                queue_.erase(std::find(queue_.begin(), queue_.end(), path));
+                queue_.push_front(path);
+            }
             return;
         }
         Entry& e = entries_[path];
         e.filePath = filePath;
         e.order = nextOrder_++;
-        queue_.push_back(path);
+        if (first)
+            queue_.push_front(path);
+        else
+            queue_.push_back(path);
         ++busy_;
-        if (!worker_.joinable()) {
+        if (workers_.empty()) {
             // SDL_image sets its PNG support up lazily and without a lock; doing it here, before the
-            // worker exists, keeps that set-up on one thread.
+            // workers exist, keeps that set-up on one thread.
             IMG_Init(IMG_INIT_PNG);
-            worker_ = std::thread([this] { run(); });
+            for (unsigned i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { run(); });
         }
     }
     work_.notify_one();
@@ -149,7 +158,7 @@ size_t PictureLoader::decoded() const {
 
 void PictureLoader::drain() {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return busy_ == 0 || (full() && !decodingNow_); });
+    done_.wait(lock, [&] { return busy_ == 0 || (full() && decodingNow_ == 0); });
 }
 
 void PictureLoader::run() {
@@ -161,7 +170,7 @@ void PictureLoader::run() {
             SDL_TLSCleanup();
             return;
         }
-        decodingNow_ = true;
+        ++decodingNow_;
         const std::string path = std::move(queue_.front());
         queue_.pop_front();
         Entry& entry = entries_[path];
@@ -174,8 +183,8 @@ void PictureLoader::run() {
         lock.lock();
         ++decoded_;
         --busy_;
-        decodingNow_ = false;
-        // The entry stays where it is: nothing but the worker erases an entry being decoded.
+        --decodingNow_;
+        // The entry stays where it is: nothing but its worker erases an entry being decoded.
         auto it = entries_.find(path);
         if (it->second.dropped) {
             entries_.erase(it);

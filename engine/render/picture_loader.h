@@ -1,5 +1,6 @@
-// PictureLoader: decodes picture files on a worker thread of its own, ahead of the frame that first
-// draws them. Files are asked for in order and decoded in that order; each result waits, keyed by its
+// PictureLoader: decodes picture files on worker threads of its own, ahead of the frame that first
+// draws them. Files are asked for in order and started in that order (by one worker or several side
+// by side, so that a scene's pictures are ready within a short fade); each result waits, keyed by its
 // asset path, until the frame thread takes it. Taking a result never costs more than decoding the
 // file there and then: a finished result is handed over, one being decoded is waited for, and one
 // still in the queue is struck from it (the caller decodes it itself, as it would without a loader).
@@ -32,21 +33,28 @@ public:
     using Decode = std::function<Image(const std::string& filePath)>;
     using Prepare = std::function<void(Image&)>;
 
-    // The worker stays this far ahead of the frame thread at most: it pauses while the results
+    // The workers stay this far ahead of the frame thread at most: they pause while the results
     // waiting to be taken hold this many bytes of pixels (so a long list never sits decoded in
-    // memory all at once).
-    static constexpr size_t kDefaultAhead = 8u << 20;
+    // memory all at once). Room for what a scene shows when it appears (the song's stage and
+    // family hold 30 MB): with less, the workers stood idle through a fade, waiting for the frame
+    // thread to take one full-screen picture a frame, and the fade's middle decoded the rest.
+    static constexpr size_t kDefaultAhead = 32u << 20;
 
-    // Decode defaults to decodePicture. The worker starts with the first request.
-    explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead);
-    // Stops the worker after the decode it is in (if any); queued files are dropped.
+    // Decode defaults to decodePicture. The workers (at least one) start with the first request.
+    explicit PictureLoader(Decode decode = {}, Prepare prepare = {}, size_t maxAheadBytes = kDefaultAhead,
+                           unsigned workers = 1);
+    // Workers for decoding alongside a frame thread and a rasteriser that has threads of its own:
+    // half the machine's cores, at most eight.
+    static unsigned defaultWorkers();
+    // Stops the workers after the decodes they are in (if any); queued files are dropped.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
-    // Queues a file for decoding under its asset path; nothing when the path is queued, being
-    // decoded or waiting to be taken already.
-    void request(const std::string& path, const std::string& filePath);
+    // Queues a file for decoding under its asset path; nothing when the path is being decoded or
+    // waiting to be taken already. `first` puts it at the head of the queue (moving it there when
+    // it is queued already), before everything asked for so far.
+    void request(const std::string& path, const std::string& filePath, bool first = false);
     bool knows(const std::string& path) const;
 
     struct Finished {
@@ -71,7 +79,7 @@ public:
     size_t pending() const;
     size_t waiting() const;
     size_t decoded() const;
-    // Blocks until nothing is queued or being decoded, or the worker pauses for results to be taken
+    // Blocks until nothing is queued or being decoded, or the workers pause for results to be taken
     // (tests and benchmarks).
     void drain();
 
@@ -101,10 +109,11 @@ private:
     size_t busy_ = 0;  // queued or being decoded
     size_t maxAhead_;
     size_t waitingBytes_ = 0;  // pixels of the finished results
-    bool decodingNow_ = false;
+    size_t decodingNow_ = 0;  // files the workers are decoding
     size_t decoded_ = 0;
     bool stop_ = false;
-    std::thread worker_;
+    unsigned workerCount_ = 1;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace eng

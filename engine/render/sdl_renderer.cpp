@@ -190,6 +190,42 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, bool offscr
         return it != uploads_.end() && it->second.serial == t.serial();
     };
     cache_.attachUploader(this, std::move(uploader));
+    warmUp();
+}
+
+void SdlRenderer::warmUp() {
+    if (!isGLDriver(driver_)) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0 || outW_ <= 0 || outH_ <= 0) return;
+    if (useTarget_ && ensureTarget()) SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const uint8_t pixels[16] = {255, 255, 255, 255, 128, 128, 128, 128, 255, 255, 255, 255, 0, 0, 0, 0};
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
+    if (tex && SDL_UpdateTexture(tex, nullptr, pixels, 8) == 0) {
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else if (tex) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    SDL_Vertex v[4];
+    const SDL_FPoint corners[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], SDL_Color{255, 255, 255, 128}, corners[i]};
+    const SDL_BlendMode modes[] = {SDL_BLENDMODE_NONE, premultiplied_ ? premultipliedBlend() : SDL_BLENDMODE_BLEND,
+                                   premultiplied_ ? premultipliedAdd() : SDL_BLENDMODE_ADD};
+    for (const SDL_BlendMode mode : modes) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+        if (!tex) continue;
+        SDL_SetTextureBlendMode(tex, mode);
+        SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+    }
+    SDL_RenderFlush(renderer_);
+    if (glFinish_) glFinish_();
+    if (tex) SDL_DestroyTexture(tex);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool offscreen, bool vsync, bool glOnly,
@@ -429,8 +465,19 @@ void SdlRenderer::uploadPrefetched() {
 }
 
 void SdlRenderer::releaseGoneTextures() {
+    size_t bytes = 0;
+    bool any = false;
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.owned && it->second.owner.expired()) {
+            const size_t size = size_t(it->second.width) * size_t(it->second.height) * 4;
+            // Freeing a GPU copy costs about as much as its size on a software rasteriser (3 ms a
+            // full-screen picture): the pictures of a scene just gone go over a few frames.
+            if (any && bytes + size > kReleaseBytesPerFrame) {
+                ++it;
+                continue;
+            }
+            bytes += size;
+            any = true;
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {

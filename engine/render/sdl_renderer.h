@@ -2,7 +2,8 @@
 // offscreen surface for headless screenshots. It owns the GPU copies of the pictures it draws, from
 // files and from pixels made in memory alike: uploaded premultiplied on first draw, and released at
 // the start of the first frame after their Texture is gone (so a label that changes its text every
-// frame keeps one copy, not one per frame). It is the texture cache's uploader: pictures the cache
+// frame keeps one copy, not one per frame), a few megabytes a frame when many go at once (a scene's
+// pictures after it has gone). It is the texture cache's uploader: pictures the cache
 // prefetched are uploaded a few each frame as they come off the decoding worker, and a picture drawn
 // before its turn takes the worker's result (or is decoded there and then, as without prefetching).
 // It maps design space onto the output stretched in both directions. A window draws straight into
@@ -56,7 +57,8 @@ public:
     // Whether pictures are uploaded premultiplied and blended as such (false only on a driver without
     // custom blend modes, which then blends straight alpha).
     bool premultiplied() const { return premultiplied_; }
-    // Pictures held on the GPU now (those of textures still alive, as of the last frame's start).
+    // Pictures held on the GPU now (those of textures still alive as of the last frame's start, and
+    // those of gone ones not freed yet).
     size_t uploadedTextures() const { return uploads_.size(); }
     // Their pixels' bytes (four a pixel).
     size_t uploadedBytes() const;
@@ -73,6 +75,8 @@ public:
     const PictureWork& pictureWork() const { return work_; }
     // Bytes of prefetched pixels uploaded ahead per frame, at most (and at least one picture).
     static constexpr size_t kUploadBytesPerFrame = 8u << 20;
+    // Bytes of GPU copies of gone textures freed per frame, at most (and at least one picture).
+    static constexpr size_t kReleaseBytesPerFrame = 16u << 20;
 
     void beginFrame() override;
     void drawQuad(const DrawQuad& quad) override;
@@ -101,6 +105,10 @@ private:
     Upload makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what);
     void uploadPrefetched();
     void releaseGoneTextures();
+    // Mesa's software rasteriser compiles the code for each kind of draw (blend mode, with or
+    // without a picture, the surface drawn into) at its first use, several milliseconds each: a
+    // few one-pixel draws of every kind the frames use, made before the first frame, do it then.
+    void warmUp();
     void applyClip();
     bool ensureTarget();
 

@@ -543,18 +543,38 @@ void TextureCache::detachUploader(const void* owner) {
     uploader_ = Uploader{};
 }
 
-void TextureCache::prefetch(const std::vector<std::string>& paths) {
+void TextureCache::prefetch(const std::vector<std::string>& paths, bool first) {
     if (!uploaderOwner_) return;
+    struct Wanted {
+        const std::string* path;
+        std::string filePath;
+        size_t pixels;  // 0 when the size is not known yet
+    };
+    std::vector<Wanted> wanted;
     for (const std::string& path : paths) {
         if (path.empty()) continue;
         auto it = textures_.find(path);
         if (it != textures_.end()) {
             const Texture& t = *it->second;
             if (!t.valid || t.pixels || (uploader_.holds && uploader_.holds(t))) continue;
+            wanted.push_back({&path, t.filePath, size_t(t.width) * size_t(t.height)});
+        } else {
+            wanted.push_back({&path, resolve(path), 0});
         }
-        prefetchedIn_[path] = releases_;
-        if (!loader_) loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare);
-        loader_->request(path, it != textures_.end() ? it->second->filePath : resolve(path));
+    }
+    if (wanted.empty()) return;
+    if (!loader_)
+        loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare,
+                                                  PictureLoader::kDefaultAhead, PictureLoader::defaultWorkers());
+    if (first) {
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
+        // Each goes to the head of the queue: the last one put there is decoded first.
+        std::reverse(wanted.begin(), wanted.end());
+    }
+    for (const Wanted& w : wanted) {
+        prefetchedIn_[*w.path] = releases_;
+        loader_->request(*w.path, w.filePath, first);
     }
 }
 

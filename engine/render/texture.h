@@ -181,7 +181,9 @@ public:
     // Decodes these asset paths, in order, on a worker thread, skipping what is missing, made in
     // memory, already on the uploader's GPU or already on its way. Nothing without an uploader (no
     // one would take the pixels). Drawing does not depend on it: the same pixels come either way.
-    void prefetch(const std::vector<std::string>& paths);
+    // `first`: these are what a scene shows as soon as it appears; they go before everything asked
+    // for so far, the largest first (the longest decodes start earliest).
+    void prefetch(const std::vector<std::string>& paths, bool first = false);
     // For the uploader, when it draws a picture for the first time: its prefetched, prepared pixels
     // (waiting for the worker when it is decoding them right now), an invalid Image when decoding
     // failed, or nothing when the picture was not prefetched or its turn had not come (then it is
