@@ -114,8 +114,11 @@ bool jpegSize(std::ifstream& in, uint32_t& w, uint32_t& h) {
     return false;
 }
 
-// The size a picture file's header claims, with the reason when it is not a picture we read.
-bool headerSize(const std::string& filePath, uint32_t& w, uint32_t& h, std::string& why) {
+enum class PictureFormat { Png, Jpeg, Bmp };
+
+// The size a picture file's header claims and the file's format, with the reason when it is not a
+// picture we read.
+bool headerSize(const std::string& filePath, uint32_t& w, uint32_t& h, PictureFormat& format, std::string& why) {
     std::ifstream in(filePath, std::ios::binary);
     if (!in) {
         why = absent(filePath) ? "" : unopenable();
@@ -131,9 +134,12 @@ bool headerSize(const std::string& filePath, uint32_t& w, uint32_t& h, std::stri
         if (got < 24 || bigEndian32(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
         w = bigEndian32(head + 16);
         h = bigEndian32(head + 20);
+        format = PictureFormat::Png;
     } else if (got >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) {
         if (!jpegSize(in, w, h)) return false;
+        format = PictureFormat::Jpeg;
     } else if (got >= 26 && head[0] == 'B' && head[1] == 'M') {
+        format = PictureFormat::Bmp;
         // The info header's own size tells the old OS/2 header (16-bit sides) from the later ones
         // (32-bit, a negative height for rows stored top to bottom).
         const uint32_t infoSize = littleEndian32(head + 14);
@@ -160,17 +166,23 @@ bool headerSize(const std::string& filePath, uint32_t& w, uint32_t& h, std::stri
     return true;
 }
 
-}  // namespace
-
-bool readPictureSize(const std::string& filePath, int& width, int& height) {
+// The header's size and format, the file's failure noted (or cleared) for assetFailure.
+bool readHeader(const std::string& filePath, int& width, int& height, PictureFormat& format) {
     uint32_t w = 0, h = 0;
     std::string why;
-    const bool ok = headerSize(filePath, w, h, why);
+    const bool ok = headerSize(filePath, w, h, format, why);
     noteAssetFailure(filePath, why);
     if (!ok) return false;
     width = int(w);
     height = int(h);
     return true;
+}
+
+}  // namespace
+
+bool readPictureSize(const std::string& filePath, int& width, int& height) {
+    PictureFormat format{};
+    return readHeader(filePath, width, height, format);
 }
 
 namespace {
@@ -240,21 +252,16 @@ Image decodePng(const std::string& filePath) {
     return ok ? std::move(decoded) : Image{};
 }
 
-bool isPng(const std::string& filePath) {
-    unsigned char head[8] = {};
-    std::ifstream in(filePath, std::ios::binary);
-    return in.read(reinterpret_cast<char*>(head), 8) && std::memcmp(head, kPngSignature, 8) == 0;
-}
-
 }  // namespace
 
 Image decodePicture(const std::string& filePath) {
     Image img;
     // The header first: nothing is decoded of a file that is not a picture we read or is too large.
     int w = 0, h = 0;
-    if (!readPictureSize(filePath, w, h)) return img;
-    if (isPng(filePath)) return decodePng(filePath);
-    // JPEG and BMP, which headerSize has already told apart from everything else.
+    PictureFormat format{};
+    if (!readHeader(filePath, w, h, format)) return img;
+    if (format == PictureFormat::Png) return decodePng(filePath);
+    // JPEG and BMP.
     SDL_Surface* loaded = IMG_Load(filePath.c_str());
     if (!loaded) {
         noteAssetFailure(filePath, std::string("not decodable (") + IMG_GetError() + ")");
