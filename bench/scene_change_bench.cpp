@@ -71,44 +71,43 @@ struct DrawnRun {
     }
 };
 
-// The splash to the frame that first draws the menu: the fade's second half (0.5 s, 60 frames a
-// second) starts 15 frames after it was asked for.
-void BM_MenuFirstFrameAfterSplash(benchmark::State& state) {
+// Times, in each iteration, the frame that a fresh run starting on firstScene (the splash when
+// empty) reaches after advance(run), decoding ahead or not (the argument "prefetch"), and counts the
+// pictures that frame decoded itself and took from the worker.
+template <typename Advance>
+void timeOneFrame(benchmark::State& state, const char* firstScene, Advance advance) {
     SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no video");
     const bool prefetch = state.range(0) != 0;
     size_t decoded = 0, taken = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        DrawnRun run("", prefetch);
+        DrawnRun run(firstScene, prefetch);
         if (!run.renderer) return state.SkipWithError("no offscreen GL renderer");
-        run.step(true);  // the splash's pictures are uploaded on its first frame
-        while (run.harness->scene()->getName() != "SceneMenu") run.step(run.harness->time() > 7);
-        for (int f = 1; f < 15; ++f) run.step(true);
+        advance(run);
         run.timedFrame(state, decoded, taken);
         state.ResumeTiming();
     }
     state.counters["decoded"] = double(decoded) / double(state.iterations());
     state.counters["taken"] = double(taken) / double(state.iterations());
 }
+
+// The splash to the frame that first draws the menu: the fade's second half (0.5 s, 60 frames a
+// second) starts 15 frames after it was asked for.
+void BM_MenuFirstFrameAfterSplash(benchmark::State& state) {
+    timeOneFrame(state, "", [](DrawnRun& run) {
+        run.step(true);  // the splash's pictures are uploaded on its first frame
+        while (run.harness->scene()->getName() != "SceneMenu") run.step(run.harness->time() > 7);
+        for (int f = 1; f < 15; ++f) run.step(true);
+    });
+}
 BENCHMARK(BM_MenuFirstFrameAfterSplash)->Arg(0)->Arg(1)->ArgName("prefetch")->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The gallery's change from its first theme to its second (at 2 s).
 void BM_GalleryThemeChange(benchmark::State& state) {
-    SdlVideo video;
-    if (!video.ok()) return state.SkipWithError("no video");
-    const bool prefetch = state.range(0) != 0;
-    size_t decoded = 0, taken = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        DrawnRun run("SceneGallery", prefetch);
-        if (!run.renderer) return state.SkipWithError("no offscreen GL renderer");
+    timeOneFrame(state, "SceneGallery", [](DrawnRun& run) {
         while (run.harness->time() < gallery::kSecondsPerStep - 1.5 / 60) run.step(true);
-        run.timedFrame(state, decoded, taken);
-        state.ResumeTiming();
-    }
-    state.counters["decoded"] = double(decoded) / double(state.iterations());
-    state.counters["taken"] = double(taken) / double(state.iterations());
+    });
 }
 BENCHMARK(BM_GalleryThemeChange)->Arg(0)->Arg(1)->ArgName("prefetch")->Unit(benchmark::kMillisecond)->Iterations(8);
 
