@@ -516,6 +516,45 @@ TEST_F(OffscreenRender, PictureThatFailsToDecodeDrawsNothingAndIsReportedOnce) {
 
 }  // namespace
 
+// Pictures go up a band of rows at a time and the bands' memory is given back as they go: each band
+// must land where it belongs, and pixels made in memory (shared with their Texture) must survive.
+TEST_F(OffscreenRender, APictureTallerThanAnUploadBandLandsWholeAndOneMadeInMemoryKeepsItsPixels) {
+    if (!start(256, 192)) GTEST_SKIP() << why;
+    // Four stripes, top to bottom, across bands of 512 rows that end elsewhere (the last one short).
+    constexpr int kW = 512, kH = 1800;
+    static_assert(SdlRenderer::kUploadBandBytes / (kW * 4) == 512);
+    const Rgb stripes[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}};
+    std::vector<Rgba> px(size_t(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const Rgb c = stripes[y * 4 / kH];
+            px[size_t(y) * kW + x] = Rgba{uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255};
+        }
+    writePicture(tmp / "img/stripes.png", kW, kH, px);
+    Image inMemory = eng::decodePicture(tmp / "img/stripes.png");
+    ASSERT_TRUE(inMemory.valid());
+    const std::vector<uint8_t> original = inMemory.rgba;
+    eng::TexturePtr fromFile = cache.get("img/stripes.png"), made = eng::Texture::fromImage(std::move(inMemory));
+
+    for (const eng::TexturePtr& t : {fromFile, made}) {
+        renderer->beginFrame();
+        DrawQuad q = quadOver(Rect(0, 0, 2048, 1536), {255, 255, 255, 255});
+        q.texture = t.get();
+        q.srcW = kW;
+        q.srcH = kH;
+        renderer->drawQuad(q);
+        renderer->endFrame();
+        Image img = shot();
+        ASSERT_TRUE(img.valid());
+        for (int i = 0; i < 4; ++i) {
+            const int y = int((i + 0.5) * img.height / 4);
+            EXPECT_TRUE(pixelIs(img, 128, y, stripes[i])) << "stripe " << i << (t == made ? ", made in memory" : "");
+        }
+    }
+    EXPECT_TRUE(made->pixels->rgba == original) << "a picture made in memory is copied, not used up";
+    EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(OffscreenRender, TheCopiesOfManyGoneTexturesAreFreedOverAFewFrames) {
     if (!start(64, 48)) GTEST_SKIP() << why;
     // A scene's worth of pictures: eight of 4 MB, twice what one frame frees.

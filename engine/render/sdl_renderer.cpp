@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -102,6 +104,23 @@ void tuneHeapForSoftwareGL(const std::string& gl) {
 #else
     (void)gl;
 #endif
+}
+
+// The heap a scene's pictures leave behind. Freed pixels and Mesa's own blocks stay in malloc's
+// arenas as holes that the trim threshold above never reaches (one arena per thread that decodes or
+// rasterises): 20 to 30 MB resident after a scene change, on top of the next one's pictures. Giving
+// the whole pages back once the old scene's GPU copies are gone takes about 5 ms, once per scene.
+void giveBackFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Whole pages inside [data, data + bytes) go back to the system; they read as zeros afterwards.
+void dropPages(uint8_t* data, size_t bytes) {
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (uintptr_t(data) + page - 1) & ~(page - 1), to = (uintptr_t(data) + bytes) & ~(page - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 // Says once per process which driver each kind of surface took.
@@ -386,25 +405,37 @@ void SdlRenderer::beginFrame() {
     SDL_RenderClear(renderer_);
 }
 
-SdlRenderer::Upload SdlRenderer::makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what) {
+SdlRenderer::Upload SdlRenderer::makeUpload(const Texture& t, Image img, bool opaque, const std::string& what) {
     Upload u;
     u.opaque = opaque;
     u.serial = t.serial();
     u.owner = t.weak_from_this();
     u.owned = !u.owner.expired();
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-    if (!tex || SDL_UpdateTexture(tex, nullptr, img.rgba.data(), img.width * 4) != 0) {
-        std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), img.width, img.height,
-                     SDL_GetError());
+    const int w = img.width, h = img.height;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!tex || !uploadInBands(tex, img)) {
+        std::fprintf(stderr, "render: cannot upload %s (%d x %d): %s\n", what.c_str(), w, h, SDL_GetError());
         if (tex) SDL_DestroyTexture(tex);
         return u;
     }
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     u.texture = tex;
-    u.width = img.width;
-    u.height = img.height;
+    u.width = w;
+    u.height = h;
     return u;
+}
+
+bool SdlRenderer::uploadInBands(SDL_Texture* tex, Image& img) {
+    const size_t pitch = size_t(img.width) * 4;
+    const int rows = int(std::max<size_t>(1, kUploadBandBytes / pitch));
+    for (int y = 0; y < img.height; y += rows) {
+        const SDL_Rect band{0, y, img.width, std::min(rows, img.height - y)};
+        uint8_t* first = img.rgba.data() + size_t(y) * pitch;
+        if (SDL_UpdateTexture(tex, &band, first, int(pitch)) != 0) return false;
+        dropPages(first, size_t(band.h) * pitch);
+    }
+    img = Image{};
+    return true;
 }
 
 const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
@@ -438,7 +469,7 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
     Upload u;
     if (img.valid()) {
         if (!prepared) opaque = premultiplied_ ? premultiply(img) : isOpaque(img);
-        u = makeUpload(t, img, opaque, t.pixels ? "the picture made in memory " + t.path : t.filePath);
+        u = makeUpload(t, std::move(img), opaque, t.pixels ? "the picture made in memory " + t.path : t.filePath);
         if (!u.texture && !t.pixels) cache_.reportBroken(t.path);
     } else {
         u.serial = t.serial();
@@ -452,7 +483,7 @@ void SdlRenderer::uploadPrefetched() {
     for (auto& [texture, img, opaque] : cache_.takeFinishedPrefetches(kUploadBytesPerFrame)) {
         auto it = uploads_.find(texture.get());
         if (it != uploads_.end() && it->second.serial == texture->serial()) continue;
-        Upload u = makeUpload(*texture, img, opaque, texture->filePath);
+        Upload u = makeUpload(*texture, std::move(img), opaque, texture->filePath);
         // A refusal is left to the picture's first draw, which reports it as it always has.
         if (!u.texture) continue;
         if (it != uploads_.end()) {
@@ -483,6 +514,12 @@ void SdlRenderer::releaseGoneTextures() {
         } else {
             ++it;
         }
+    }
+    releasedSinceTrim_ += bytes;
+    // After a scene's worth, once the last of it went (a label's old text alone is not worth it).
+    if (!any && releasedSinceTrim_ >= kReleaseBytesPerFrame) {
+        releasedSinceTrim_ = 0;
+        giveBackFreedHeap();
     }
 }
 

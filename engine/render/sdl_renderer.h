@@ -75,6 +75,8 @@ public:
     const PictureWork& pictureWork() const { return work_; }
     // Bytes of prefetched pixels uploaded ahead per frame, at most (and at least one picture).
     static constexpr size_t kUploadBytesPerFrame = 8u << 20;
+    // Rows of a picture copied to the GPU at a time come to about this many bytes.
+    static constexpr size_t kUploadBandBytes = 1u << 20;
     // Bytes of GPU copies of gone textures freed per frame, at most (and at least one picture).
     static constexpr size_t kReleaseBytesPerFrame = 16u << 20;
 
@@ -102,7 +104,12 @@ private:
     const Upload* upload(const Texture& t);
     // A GPU copy of pixels ready for upload (premultiplied when the renderer blends so); an Upload
     // with no texture when SDL refuses them.
-    Upload makeUpload(const Texture& t, const Image& img, bool opaque, const std::string& what);
+    Upload makeUpload(const Texture& t, Image img, bool opaque, const std::string& what);
+    // Copies the pixels to the GPU a band of rows at a time and gives each band's pages back to the
+    // system once it is copied (the pixels are used up). Freeing the buffer afterwards would not
+    // always: pixels decoded on a worker lie in that thread's malloc arena, where freed space stays
+    // resident (about 9 MB of a tour's busiest fade).
+    bool uploadInBands(SDL_Texture* tex, Image& img);
     void uploadPrefetched();
     void releaseGoneTextures();
     // Mesa's software rasteriser compiles the code for each kind of draw (blend mode, with or
@@ -127,6 +134,7 @@ private:
     bool useTarget_ = true;
     void (*glFinish_)() = nullptr;  // the GL context's, for an offscreen frame's end
     PictureWork work_;
+    size_t releasedSinceTrim_ = 0;  // bytes of GPU copies freed since the heap was last trimmed
     bool clipEmpty_ = false;
     std::vector<Rect> clips_;  // intersected design-space clips, innermost last
     size_t quads_ = 0;
