@@ -1,11 +1,13 @@
 // Memory of a tour of every scene, drawn offscreen every frame as a window draws it: the splash into
 // the menu, then each scene of the registry from the menu and back to the menu (each for
-// kSecondsPerScene, the song until its grid has flown in, the gallery through all its steps).
-// Counters: the highest resident set size sampled every frame during the tour (MB, read from
-// /proc/self/statm; the label says in which scene), the process's peak (getrusage), the textures in
-// the cache and on the GPU at the end. With release:0 the stage's release of a replaced scene's pictures is switched off, as the
-// cache was before (every picture kept). Run each argument in a process of its own for the peak
-// (--benchmark_filter=BM_TourMemory/release:1).
+// kSecondsPerScene; the song until its grid has flown in, with a cloud tapped for its rainbow; the
+// gallery through all its steps). Counters: the highest resident set size sampled every frame
+// during the tour (MB, read from /proc/self/statm; the label says in which scene), the process's
+// peak (getrusage), the textures in the cache and on the GPU at the end. With release:0 the stage's
+// release of a replaced scene's pictures is switched off, as the cache was before (every picture
+// kept); workers:1 decodes on one thread, as a two-core machine does (0: this machine's default).
+// Run each argument in a process of its own for the peak
+// (--benchmark_filter=BM_TourMemory/release:1/prefetch:1/workers:0).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -31,6 +33,9 @@ using namespace eng;
 namespace {
 
 constexpr double kSecondsPerScene = 10;
+// Where the first cloud drifts to by then, in the song.
+constexpr double kCloudTapAt = 6;
+constexpr eng::Vec2 kCloudAtTheTap{1902, 1200};
 
 double residentMB() {
     long pages = 0, resident = 0;
@@ -51,6 +56,7 @@ void BM_TourMemory(benchmark::State& state) {
     SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no video");
     const bool release = state.range(0) != 0, prefetch = state.range(1) != 0;
+    const unsigned workers = unsigned(state.range(2));
     for (auto _ : state) {
         qa::HeadlessOptions o;
         o.assets = MOBBITY_TEST_ASSETS;
@@ -61,6 +67,7 @@ void BM_TourMemory(benchmark::State& state) {
         if (!r) return state.SkipWithError("no offscreen GL renderer");
         if (!release) h.stage().setSceneReleaseObserver(nullptr);
         if (!prefetch) h.platform().textures().detachUploader(r.get());
+        h.platform().textures().setPrefetchWorkers(workers);
         double highest = 0;
         std::string where, from = "SceneSplash";
         long long frames = 0;
@@ -85,7 +92,12 @@ void BM_TourMemory(benchmark::State& state) {
             if (name == "SceneSplash" || name == "SceneMenu") continue;
             open(name);
             double seconds = kSecondsPerScene;
-            if (name == "SceneMainSong") seconds = song::kGridStart + 3;
+            if (name == "SceneMainSong") {
+                // A cloud tapped brings the rainbow, the most the song holds until it goes.
+                play(kCloudTapAt);
+                h.tap(kCloudAtTheTap.x, kCloudAtTheTap.y);
+                seconds = song::kGridStart + 3 - kCloudTapAt;
+            }
             if (name == "SceneGallery") seconds = (themes::kThemeCount + 1) * gallery::kSecondsPerStep;
             play(seconds);
             open("SceneMenu");
@@ -102,10 +114,11 @@ void BM_TourMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TourMemory)
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->ArgNames({"release", "prefetch"})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->ArgNames({"release", "prefetch", "workers"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

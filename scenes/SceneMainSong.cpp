@@ -317,6 +317,7 @@ bool SceneMainSong::onTouchBegan(const Touch& t) {
         for (int i = 0; i < 3; ++i) {
             if (!cloud(i)->getBoundingBox().containsPoint(p)) continue;
             cloudReady_ = false;
+            prefetchPictures(kRainbowPictures);
             cloud(i)->runAction(act::sequence({act::scaleTo(0.2, kCloudSquash[i]), act::scaleTo(0.2, kStage[CLOUD1 + i].scale),
                                                  act::callFunc([this] { animasiRainbow(); }), act::delay(5),
                                                  act::callFunc([this] { bCloudF(); })}));

@@ -244,6 +244,7 @@ void ScenePlay::touchClouds(Vec2 p) {
         Sprite* c = cloud(stage_, i);
         if (!c->getBoundingBox().containsPoint(p)) continue;
         cloudsReady_ = false;
+        prefetchPictures(song::kRainbowPictures);
         c->runAction(act::sequence({act::scaleTo(0.2, kCloudSquash[i]), act::scaleTo(0.2, song::kStage[song::CLOUD1 + i].scale),
                                     act::callFunc([this] { animasiRainbow(); }), act::delay(5),
                                     act::callFunc([this] { bCloudF(); })}));

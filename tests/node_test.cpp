@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_pictures.h"
 #include "engine/core/sprite.h"
 #include "engine/core/stage.h"
 
@@ -111,6 +112,36 @@ TEST(Node, OpacityIsClampedAndDoesNotCascade) {
     a->setOpacity(-4);
     EXPECT_EQ(a->getOpacity(), 0);
     EXPECT_EQ(b->getOpacity(), 255);
+}
+
+// What the next frames draw: not a hidden subtree, nor a transparent sprite that nothing is fading in
+// (a rainbow waiting for its tap), though its children still count.
+TEST(Node, PicturesOfATreeAreThoseItsNextFramesDraw) {
+    auto sprite = [](const std::string& path) {
+        SpriteFrame f;
+        f.texture = std::make_shared<Texture>();
+        f.texture->valid = true;
+        f.path = path;
+        return Sprite::createWithSpriteFrame(f);
+    };
+    auto root = Node::create();
+    auto hidden = sprite("hidden.png"), waiting = sprite("waiting.png"), fading = sprite("fading.png");
+    root->addChild(sprite("shown.png"));
+    root->addChild(hidden);
+    hidden->addChild(sprite("under-hidden.png"));
+    hidden->setVisible(false);
+    root->addChild(waiting);
+    waiting->addChild(sprite("under-transparent.png"));
+    waiting->setOpacity(0);
+    root->addChild(fading);
+    fading->setOpacity(0);
+    fading->runAction(act::fadeIn(1));
+
+    const std::vector<std::string> drawn{"shown.png", "under-transparent.png", "fading.png"};
+    EXPECT_EQ(picturesOf(*root), drawn);
+    const std::vector<std::string> all{"shown.png",          "hidden.png",           "under-hidden.png",
+                                       "waiting.png",        "under-transparent.png", "fading.png"};
+    EXPECT_EQ(picturesOf(*root, false), all);
 }
 
 // A stage with one scene, stepped by hand.

@@ -185,6 +185,34 @@ TEST(PictureLoader, APictureAskedForFirstGoesBeforeTheQueue) {
     loader->drain();
     const std::vector<std::string> order{"2", "4", "5", "3"};
     EXPECT_EQ(gate.started, order);
+    // Handed over in the order started, so a large picture asked for first does not wait behind
+    // the small ones asked for before it.
+    std::vector<std::string> taken;
+    for (const auto& f : loader->takeFinished(1u << 20)) taken.push_back(f.path);
+    const std::vector<std::string> handed{"held", "shown", "new", "later"};
+    EXPECT_EQ(taken, handed);
+}
+
+TEST(PictureLoader, TakingTheQueueBackLeavesWhatIsBeingDecodedOrFinished) {
+    Gate gate;
+    auto loader = gatedLoader(gate);
+    gate.let("2");
+    loader->request("finished", "2");
+    loader->request("decoding", "3");
+    gate.waitStarted("3");  // one worker: the first is done
+    loader->request("queued", "4");
+    loader->request("first", "5", true);
+
+    const auto queued = loader->takeQueued();
+    const std::vector<std::pair<std::string, std::string>> back{{"first", "5"}, {"queued", "4"}};
+    EXPECT_EQ(queued, back);
+    EXPECT_FALSE(loader->knows("queued"));
+    EXPECT_TRUE(loader->knows("decoding"));
+    EXPECT_TRUE(loader->knows("finished"));
+    gate.let("3");
+    loader->drain();
+    EXPECT_EQ(loader->decoded(), 2u);
+    EXPECT_EQ(loader->pending(), 0u);
 }
 
 // The cache on the generated asset pack with a stand-in uploader that holds nothing.
@@ -244,6 +272,28 @@ TEST_F(PrefetchCache, ReleaseLetsGoOfWhatNobodyHoldsButKeepsWhatIsHeldOrOnItsWay
     back.reset();
     cache.releaseUnused();  // the coming picture was never shown: it goes now
     EXPECT_FALSE(cache.loader()->knows(coming));
+}
+
+// Through a fade only what the incoming scene draws first is decoded; the rest waits for the outgoing
+// scene's release, after which it goes on for the scene that came, and anything asked for an
+// earlier scene that never came is dropped.
+TEST_F(PrefetchCache, AHoldKeepsLaterPrefetchesBackUntilTheReleaseThatEndsTheFade) {
+    attach();
+    const std::string first = splash::kBackground.picture, later = splash::kParts[splash::HEAD].picture,
+                      stale = menu::kScenery[menu::BACKGROUND].picture;
+    cache.prefetch({stale});
+    cache.releaseUnused();  // the scene it was for has started; now another fade begins
+    cache.holdPrefetches();
+    cache.prefetch({later});
+    cache.prefetch({first}, true);
+    EXPECT_TRUE(cache.holdingPrefetches());
+    EXPECT_TRUE(cache.loader()->knows(first));
+    EXPECT_FALSE(cache.loader()->knows(later)) << "held while the outgoing scene lives";
+
+    cache.releaseUnused();
+    EXPECT_FALSE(cache.holdingPrefetches());
+    EXPECT_TRUE(cache.loader()->knows(later)) << "asked for now, for the scene that came";
+    EXPECT_FALSE(cache.loader()->knows(stale)) << "for a scene that is gone";
 }
 
 // The game drawn offscreen every frame, as a window draws it.
@@ -337,6 +387,35 @@ TEST_F(DrawnGame, APictureReleasedWithItsSceneComesBackWhenALaterSceneNeedsIt) {
     EXPECT_GT(work, 0u) << "read and decoded again";
     EXPECT_TRUE(h->platform().missingPictures().empty());
     EXPECT_TRUE(h->trace().eventsNamed("missing").empty());
+}
+
+// Into the song: the pictures of its description come ahead of their first draw whether they were
+// decoded during the fade or held until the menu was gone (the bird's wing beats, first shown when
+// the trees are tapped), and the rainbow, left out of it, is decoded when a cloud is tapped, in the
+// cloud's squash before its first band. The puppets' blinks follow the themes and are not counted.
+TEST_F(DrawnGame, TheSongsPicturesComeAheadOfTheirFirstDrawAndTheRainbowWithItsTap) {
+    if (!start("SceneMenu")) GTEST_SKIP() << "no offscreen GL";
+    for (int i = 0; i < 5; ++i) stepAndDraw();
+    const double opened = h->time();
+    h->stage().replaceScene(createSceneByName("SceneMainSong"), 0.5);
+    size_t decodedHere = 0;
+    auto frame = [&] {
+        if (cache().loader()) cache().loader()->drain();
+        stepAndDraw();
+        decodedHere += renderer->pictureWork().decoded;
+    };
+    while (h->time() < opened + 5.9) frame();
+    ASSERT_NE(cache().loader(), nullptr);
+    const std::string band = *song::kRainbowPictures.begin();
+    EXPECT_FALSE(cache().loader()->knows(band)) << "no rainbow before a tap";
+
+    const size_t beforeTheTaps = decodedHere, decodedAhead = cache().loader()->decoded();
+    h->tap(1902, 1200);  // the first cloud, drifting in from the right
+    h->tap(1800, 900);   // the trees: the bird flies off, beating its wings
+    while (h->time() < opened + 8) frame();
+    EXPECT_GE(cache().loader()->decoded(), decodedAhead + size_t(song::kRainbowBands));
+    EXPECT_EQ(decodedHere, beforeTheTaps) << "the rainbow and the wing beats came ahead";
+    EXPECT_TRUE(h->platform().missingPictures().empty());
 }
 
 TEST(PrefetchOutput, TheMenuDumpTraceAndShotAreTheSameWithOrWithoutPrefetching) {

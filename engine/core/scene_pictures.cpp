@@ -13,7 +13,10 @@ void collect(const Node& n, bool visibleOnly, std::unordered_set<std::string>& s
     const auto& kids = n.getChildren();
     size_t i = 0;
     for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) collect(*kids[i], visibleOnly, seen, out);
-    if (const auto* s = dynamic_cast<const Sprite*>(&n)) {
+    const auto* s = dynamic_cast<const Sprite*>(&n);
+    // A transparent sprite that nothing is fading in shows only after something else happens (a
+    // tap, a later step of its scene).
+    if (s && !(visibleOnly && s->getOpacity() == 0 && !s->hasActions())) {
         const SpriteFrame& f = s->getSpriteFrame();
         if (f.texture && !f.texture->pixels && !f.path.empty() && seen.insert(f.path).second) out.push_back(f.path);
     }

@@ -104,8 +104,10 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
         trace_.emit("transition", {{"to", s.getName()},
                                    {"duration", duration},
                                    {"color", c == Color3B::white() ? "white" : "black"}});
-        // What the incoming scene shows first is decoded while the old one fades out, before the
-        // rest of its pictures.
+        // What the incoming scene draws first is decoded while the old one fades out, ahead of
+        // everything; the rest of its pictures wait until the old one is gone at the fade's end, so
+        // that the two scenes' pictures are not in memory together.
+        textures_->holdPrefetches();
         textures_->prefetch(picturesOf(s), true);
     });
     // A scene that is gone takes the pictures only it showed with it.

@@ -50,7 +50,6 @@ void PictureLoader::request(const std::string& path, const std::string& filePath
         }
         Entry& e = entries_[path];
         e.filePath = filePath;
-        e.order = nextOrder_++;
         if (first)
             queue_.push_front(path);
         else
@@ -110,6 +109,20 @@ std::vector<PictureLoader::Finished> PictureLoader::takeFinished(size_t maxBytes
         entries_.erase(it);
     }
     tookBytes(bytes);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> PictureLoader::takeQueued() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::string& path : queue_) {
+        auto it = entries_.find(path);
+        out.emplace_back(std::move(path), std::move(it->second.filePath));
+        entries_.erase(it);
+    }
+    busy_ -= queue_.size();
+    queue_.clear();
+    done_.notify_all();  // drain() may be waiting for the queue to empty
     return out;
 }
 
@@ -175,6 +188,7 @@ void PictureLoader::run() {
         queue_.pop_front();
         Entry& entry = entries_[path];
         entry.state = State::Decoding;
+        entry.order = nextOrder_++;
         const std::string filePath = entry.filePath;
         lock.unlock();
         Image img = decode_(filePath);

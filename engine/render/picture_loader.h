@@ -67,9 +67,15 @@ public:
     // struck from it). Waits when the worker is decoding that very file.
     std::optional<Finished> take(const std::string& path);
 
-    // Finished, successful results in the order they were asked for, until their pixels reach
-    // `maxBytes` (at least one when any is finished). Failed ones stay for take().
+    // Finished, successful results in the order their decodes started (the queue's order), until
+    // their pixels reach `maxBytes` (at least one when any is finished). Failed ones stay for take().
+    // A scene's largest pictures, started first, are handed over as soon as they are done rather
+    // than waiting, decoded, behind the small ones asked for before them.
     std::vector<Finished> takeFinished(size_t maxBytes);
+
+    // Takes every file still waiting in the queue out of it, in queue order, as (path, filePath);
+    // what is being decoded or finished stays.
+    std::vector<std::pair<std::string, std::string>> takeQueued();
 
     // Drops every queued and finished path for which `drop` says so (the one being decoded is
     // dropped when it finishes).
@@ -90,7 +96,7 @@ private:
         std::string filePath;
         Image image;
         bool opaque = false;
-        unsigned long long order = 0;
+        unsigned long long order = 0;  // when its decode started
         bool dropped = false;  // forgotten while it was being decoded
     };
 

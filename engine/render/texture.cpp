@@ -14,11 +14,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <utility>
 
 namespace eng {
 
@@ -510,7 +511,7 @@ FontPtr TextureCache::font(const std::string& path, int pointSize) {
 
 size_t TextureCache::releaseUnused() {
     // Prefetches asked for before the last release that are still in the loader were for a scene
-    // that never came: they go. Those asked for since are on their way to the scene now starting.
+    // that never came: they go. Those asked for since are for the scene now starting.
     if (loader_)
         loader_->forget([this](const std::string& path) {
             auto it = prefetchedIn_.find(path);
@@ -518,8 +519,10 @@ size_t TextureCache::releaseUnused() {
             auto t = textures_.find(path);
             return t == textures_.end() || t->second.use_count() == 1;
         });
+    // Those asked for since stay, wherever they are (waiting, held, or on the GPU already).
     for (auto it = prefetchedIn_.begin(); it != prefetchedIn_.end();)
-        it = it->second == releases_ && loader_ && loader_->knows(it->first) ? std::next(it) : prefetchedIn_.erase(it);
+        it = it->second == releases_ ? std::next(it) : prefetchedIn_.erase(it);
+    std::erase_if(held_, [this](const std::string& path) { return !prefetchedIn_.count(path); });
     ++releases_;
 
     size_t released = 0;
@@ -534,11 +537,17 @@ size_t TextureCache::releaseUnused() {
     // Decoded pixels (pixels()) of a picture that has no texture any more.
     for (auto it = images_.begin(); it != images_.end();)
         it = textures_.count(it->first) ? std::next(it) : images_.erase(it);
+
+    // The outgoing scene is gone: what waited for it is decoded now, as asked before this release.
+    holding_ = false;
+    if (!held_.empty()) request(std::exchange(held_, {}), false, releases_ - 1);
     return released;
 }
 
 void TextureCache::attachUploader(const void* owner, Uploader uploader) {
     loader_.reset();  // pictures prepared for another uploader are of no use to this one
+    held_.clear();
+    holding_ = false;
     uploaderOwner_ = owner;
     uploader_ = std::move(uploader);
 }
@@ -546,12 +555,33 @@ void TextureCache::attachUploader(const void* owner, Uploader uploader) {
 void TextureCache::detachUploader(const void* owner) {
     if (owner != uploaderOwner_) return;
     loader_.reset();
+    held_.clear();
+    holding_ = false;
     uploaderOwner_ = nullptr;
     uploader_ = Uploader{};
 }
 
 void TextureCache::prefetch(const std::vector<std::string>& paths, bool first) {
     if (!uploaderOwner_) return;
+    if (holding_ && !first) {
+        for (const std::string& path : paths) {
+            if (path.empty()) continue;
+            prefetchedIn_[path] = releases_;
+            held_.push_back(path);
+        }
+        return;
+    }
+    request(paths, first, releases_);
+}
+
+void TextureCache::holdPrefetches() {
+    if (!uploaderOwner_) return;
+    holding_ = true;
+    if (!loader_) return;
+    for (auto& [path, filePath] : loader_->takeQueued()) held_.push_back(std::move(path));
+}
+
+void TextureCache::request(const std::vector<std::string>& paths, bool first, unsigned askedIn) {
     struct Wanted {
         const std::string* path;
         std::string filePath;
@@ -572,7 +602,8 @@ void TextureCache::prefetch(const std::vector<std::string>& paths, bool first) {
     if (wanted.empty()) return;
     if (!loader_)
         loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare,
-                                                  PictureLoader::kDefaultAhead, PictureLoader::defaultWorkers());
+                                                  PictureLoader::kDefaultAhead,
+                                                  workers_ ? workers_ : PictureLoader::defaultWorkers());
     if (first) {
         std::stable_sort(wanted.begin(), wanted.end(),
                          [](const Wanted& a, const Wanted& b) { return a.pixels > b.pixels; });
@@ -580,7 +611,7 @@ void TextureCache::prefetch(const std::vector<std::string>& paths, bool first) {
         std::reverse(wanted.begin(), wanted.end());
     }
     for (const Wanted& w : wanted) {
-        prefetchedIn_[*w.path] = releases_;
+        prefetchedIn_[*w.path] = askedIn;
         loader_->request(*w.path, w.filePath, first);
     }
 }

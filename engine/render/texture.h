@@ -161,9 +161,9 @@ public:
     FontPtr font(const std::string& path, int pointSize);
 
     // Lets go of every texture that nobody but the cache holds, and of its decoded pixels, except
-    // the pictures prefetched since the last call that have not reached the renderer yet (they are
-    // on their way to a scene); older prefetches still waiting are dropped. Returns how many
-    // textures went. A renderer frees its GPU copies of them at its next frame.
+    // the pictures prefetched since the last call, decoded yet or not (they are for the scene now
+    // starting, which may show them later); older prefetches still waiting are dropped. Returns how
+    // many textures went. A renderer frees its GPU copies of them at its next frame.
     size_t releaseUnused();
 
     // Prefetching ---------------------------------------------------------------------------------
@@ -184,6 +184,12 @@ public:
     // `first`: these are what a scene shows as soon as it appears; they go before everything asked
     // for so far, the largest first (the longest decodes start earliest).
     void prefetch(const std::vector<std::string>& paths, bool first = false);
+    // Through a fade both scenes' pictures are in memory until the outgoing one is released at its
+    // end; only what the incoming scene draws first has to be ready by the fade's middle. This takes
+    // back from the worker what is still queued and holds it, with every later prefetch that is not
+    // `first`, until the next releaseUnused(), which asks for it then (for the scene now started).
+    void holdPrefetches();
+    bool holdingPrefetches() const { return holding_; }
     // For the uploader, when it draws a picture for the first time: its prefetched, prepared pixels
     // (waiting for the worker when it is decoding them right now), an invalid Image when decoding
     // failed, or nothing when the picture was not prefetched or its turn had not come (then it is
@@ -198,6 +204,10 @@ public:
     // For the uploader, between frames: finished prefetches with their textures (made now for
     // pictures nobody asked for yet), until their pixels reach maxBytes (at least one).
     std::vector<Prefetched> takeFinishedPrefetches(size_t maxBytes);
+    // How many threads decode (0, the default: PictureLoader::defaultWorkers()); benchmarks set it
+    // to measure a smaller machine. Takes effect when the worker threads start, at the first
+    // prefetch after attachUploader.
+    void setPrefetchWorkers(unsigned workers) { workers_ = workers; }
     // The worker, for tests and benchmarks (null before the first prefetch).
     PictureLoader* loader() const { return loader_.get(); }
 
@@ -211,9 +221,15 @@ private:
     const void* uploaderOwner_ = nullptr;
     Uploader uploader_;
     std::unique_ptr<PictureLoader> loader_;
-    // Prefetches still in the loader, by the number of releases before they were asked for.
+    void request(const std::vector<std::string>& paths, bool first, unsigned askedIn);
+
+    // Prefetches for the running scene (asked for before the last release, while it faded in) and
+    // for the next one (asked for since), by the number of releases before they were asked for.
     std::unordered_map<std::string, unsigned> prefetchedIn_;
     unsigned releases_ = 0;
+    bool holding_ = false;
+    unsigned workers_ = 0;
+    std::vector<std::string> held_;  // in the order asked
 };
 
 }  // namespace eng

@@ -88,11 +88,11 @@ inline constexpr eng::Vec2 kHintStarts[10] = {{274, 1200}, {574, 1200}, {874, 12
                                               {1774, 1200}, {274, 850},  {574, 850},  {1474, 850},  {1774, 850}};
 inline constexpr eng::Vec2 kHintReturn{1024, 1100};
 
-// Every picture the builder names: the song's stage before its flower, the hand and what grows on
-// it, the markers and prompts, the buttons and the hint (the cards and the dressed fingers follow
-// the themes).
+// Every picture the builder names: the song's stage before its flower (its rainbow comes with a
+// tap), the hand and what grows on it, the markers and prompts, the buttons and the hint (the cards
+// and the dressed fingers follow the themes).
 inline constexpr auto kPictures = layout::pictures(
-    layout::picturesOf<kStageSprites>([](std::size_t i) { return song::kStage[i]; }), kHand, kPlayButton, kCaption,
+    song::stageBesidesTheRainbow<kStageSprites>(), kHand, kPlayButton, kCaption,
     kMusicNote, layout::picturesOf<5>([](std::size_t i) { return kMembers[i].marker; }),
     layout::picturesOf<5>([](std::size_t i) { return prompt(int(i)); }), kHome, kStripBack, kStripForward,
     kStartAgain, kHintCircle, kHintHand, common::kBurstPictures);

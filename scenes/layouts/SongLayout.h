@@ -156,12 +156,23 @@ inline constexpr Syllable kClosing[] = {eighth(HALF), eighth(OPEN), eighth(OPEN)
 inline constexpr Syllable kCoda[] = {eighth(OPEN), eighth(OPEN), {2, OPEN}, eighth(OPEN), eighth(OPEN), {2, OPEN},
                                      eighth(OPEN), eighth(OPEN), {2, OPEN}, {4, OPEN}};
 
-// Every picture of the show but the fingers, puppets and grid thumbnails (which follow the themes),
-// and the fixed pictures the grid brings: decoded while the ending plays, kGridPrefetchLead before
-// the grid flies in.
-inline constexpr auto kPictures = layout::pictures(kStage, kBirdFrames, kBeeFrames, kHand, kVerseLines, kHereLine,
-                                                   kEndLine, kGridTitle, kHome, kGridButton, kPreviousPage, kNextPage,
-                                                   common::kBurstPictures);
+// The rainbow shows only when a cloud is tapped: its bands (38 MB of pixels) are decoded then, in the
+// cloud's squash before the first band fades in, rather than with the scene.
+inline constexpr auto kRainbowPictures =
+    layout::picturesOf<kRainbowBands>([](std::size_t i) { return kStage[RAINBOW1 + i]; });
+// The stage's pictures up to `Count`, but the rainbow's.
+template <std::size_t Count>
+constexpr layout::Pictures<Count - kRainbowBands> stageBesidesTheRainbow() {
+    return layout::picturesOf<Count - kRainbowBands>(
+        [](std::size_t i) { return kStage[i < RAINBOW1 ? i : i + kRainbowBands]; });
+}
+
+// Every picture of the show but the rainbow, the fingers, puppets and grid thumbnails (which follow
+// the themes), and the fixed pictures the grid brings: decoded while the ending plays,
+// kGridPrefetchLead before the grid flies in.
+inline constexpr auto kPictures =
+    layout::pictures(stageBesidesTheRainbow<STAGE_SPRITES>(), kBirdFrames, kBeeFrames, kHand, kVerseLines, kHereLine,
+                     kEndLine, kGridTitle, kHome, kGridButton, kPreviousPage, kNextPage, common::kBurstPictures);
 inline constexpr auto kGridPictures = layout::pictures(kGridTitle, kPreviousPage, kNextPage);
 inline constexpr double kGridPrefetchLead = 3;
 
