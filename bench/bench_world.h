@@ -1,5 +1,6 @@
 // What the benchmarks share: the platform services on the generated asset pack with silent audio,
-// an offscreen GL renderer, and a read-back of one pixel that makes the GPU finish its frame.
+// the headless game's options for the same, an offscreen GL renderer, and a read-back of one pixel
+// that makes the GPU finish its frame.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,8 +11,17 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/sdl_renderer.h"
+#include "qa/harness.h"
 
 constexpr int kBenchWidth = 1024, kBenchHeight = 768;
+
+// The whole game run headless on the generated asset pack, without a sound device.
+inline qa::HeadlessOptions benchGameOptions() {
+    qa::HeadlessOptions o;
+    o.assets = MOBBITY_TEST_ASSETS;
+    o.deviceAudio = false;
+    return o;
+}
 
 struct OffscreenWorld {
     eng::SdlVideo video;

@@ -104,9 +104,7 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no video");
     for (auto _ : state) {
-        qa::HeadlessOptions o;
-        o.assets = MOBBITY_TEST_ASSETS;
-        o.deviceAudio = false;
+        qa::HeadlessOptions o = benchGameOptions();
         qa::Harness h(gameHooks(), o);
         h.launch();
         h.step();

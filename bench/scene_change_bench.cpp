@@ -39,9 +39,7 @@ struct DrawnRun {
     std::unique_ptr<SdlRenderer> renderer;
 
     explicit DrawnRun(const std::string& scene, bool prefetch) {
-        qa::HeadlessOptions o;
-        o.assets = MOBBITY_TEST_ASSETS;
-        o.deviceAudio = false;
+        qa::HeadlessOptions o = benchGameOptions();
         o.scene = scene;
         harness = std::make_unique<qa::Harness>(gameHooks(), o);
         harness->launch();

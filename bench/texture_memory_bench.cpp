@@ -58,9 +58,7 @@ void BM_TourMemory(benchmark::State& state) {
     const bool release = state.range(0) != 0, prefetch = state.range(1) != 0;
     const unsigned workers = unsigned(state.range(2));
     for (auto _ : state) {
-        qa::HeadlessOptions o;
-        o.assets = MOBBITY_TEST_ASSETS;
-        o.deviceAudio = false;
+        qa::HeadlessOptions o = benchGameOptions();
         qa::Harness h(gameHooks(), o);
         h.launch();
         auto r = SdlRenderer::createOffscreen(kBenchWidth, kBenchHeight, h.platform().textures());

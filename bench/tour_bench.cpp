@@ -138,9 +138,7 @@ void BM_TourDrawn(benchmark::State& state) {
     eng::SdlVideo video;
     if (!video.ok()) return state.SkipWithError("no offscreen video");
     for (auto _ : state) {
-        qa::HeadlessOptions o;
-        o.assets = MOBBITY_TEST_ASSETS;
-        o.deviceAudio = false;
+        qa::HeadlessOptions o = benchGameOptions();
         o.keepTrace = false;
         o.strictAssets = true;
         o.draw = true;
