@@ -12,6 +12,7 @@
 #include "engine/platform/window_shell.h"
 #include "engine/render/texture.h"
 #include "qa/script.h"
+#include "qa/script_runner.h"
 
 namespace qa {
 
@@ -65,21 +66,6 @@ int usageError(const std::string& msg) {
     return 2;
 }
 
-// Writes the running scene's dump; returns why it failed, or nothing.
-std::string writeDump(const Harness& h, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return std::strerror(errno);
-    const std::string text = h.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    int err = errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    return ok ? std::string() : std::strerror(err ? err : EIO);
-}
-
 // Runs a headless session; returns the exit code.
 int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     ScriptParse script;
@@ -106,84 +92,10 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
         return 1;
     }
 
-    double end = cl.seconds;
-    if (end < 0) {
-        end = 10;
-        if (!script.commands.empty()) {
-            const ScriptCommand& last = script.commands.back();
-            end = last.time + (last.verb == ScriptCommand::Verb::Tap ? Harness::kFrame : 0);
-        }
+    ScriptRunner runner(h, std::move(script), cl.seconds, cl.strictAssets);
+    while (runner.advance()) {
     }
-
-    using Verb = ScriptCommand::Verb;
-    size_t next = 0;
-    bool pendingUp = false;
-    double upX = 0, upY = 0;
-    bool quit = false;
-    int code = 0;
-    bool outputFailed = false;  // a shot or a dump could not be written; the run goes on
-    auto missingFailure = [&] {
-        if (!cl.strictAssets || h.platform().missingPictures().empty()) return false;
-        const std::string& path = h.platform().missingPictures().front();
-        const std::string why = eng::assetFailure(h.platform().textures().resolve(path));
-        if (why.empty())
-            std::fprintf(stderr, "mobbity: missing %s (--strict-assets)\n", path.c_str());
-        else
-            std::fprintf(stderr, "mobbity: unusable %s: %s (--strict-assets)\n", path.c_str(), why.c_str());
-        return true;
-    };
-    auto runDue = [&] {
-        while (next < script.commands.size() && script.commands[next].time <= h.time() + 1e-9) {
-            const ScriptCommand& c = script.commands[next++];
-            switch (c.verb) {
-            case Verb::Tap:
-                h.down(c.x, c.y);
-                pendingUp = true;
-                upX = c.x;
-                upY = c.y;
-                break;
-            case Verb::Down: h.down(c.x, c.y); break;
-            case Verb::Move: h.move(c.x, c.y); break;
-            case Verb::Up: h.up(c.x, c.y); break;
-            case Verb::KeyBack: h.keyBack(); break;
-            case Verb::Background: h.background(); break;
-            case Verb::Foreground: h.foreground(); break;
-            case Verb::Quit: quit = true; return;
-            case Verb::Shot:
-                if (!h.shot(c.file)) {
-                    std::fprintf(stderr, "mobbity: line %d: cannot write %s\n", c.line, c.file.c_str());
-                    outputFailed = true;
-                }
-                break;
-            case Verb::Dump:
-                if (std::string why = writeDump(h, c.file); !why.empty()) {
-                    std::fprintf(stderr, "mobbity: line %d: cannot write %s: %s\n", c.line, c.file.c_str(),
-                                 why.c_str());
-                    outputFailed = true;
-                }
-                break;
-            }
-            if (h.ended()) return;
-        }
-    };
-
-    runDue();
-    while (!quit && !h.ended() && !h.trace().failed()) {
-        if (missingFailure()) { code = 3; break; }
-        if (h.time() >= end - 1e-9 && !pendingUp) break;
-        h.step();
-        if (pendingUp) {
-            h.up(upX, upY);
-            pendingUp = false;
-        }
-        runDue();
-    }
-    if (code == 0 && missingFailure()) code = 3;
-    if (!h.endTrace()) {
-        std::fprintf(stderr, "mobbity: %s\n", h.trace().error().c_str());
-        return code ? code : 4;
-    }
-    return code ? code : outputFailed ? 4 : 0;
+    return runner.finish();
 }
 
 int runWindow(const CommandLine& cl, const GameHooks& hooks) {
