@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class AssetSource;
 class Trace;
 
 class AudioEngine {
@@ -42,6 +43,10 @@ using MissingSoundHandler = std::function<void(const std::string& path, const st
 std::unique_ptr<AudioEngine> createMixerAudio(const std::string& assetRoot, MissingSoundHandler onMissing);
 // Plays nothing, remembers the music state.
 std::unique_ptr<AudioEngine> createSilentAudio();
+// For a pack whose files come from a source (a web page's): a call on a sound still on its way
+// fetches it and is carried out once it is here, in order; stopping the music or every effect drops
+// what was still waiting.
+std::unique_ptr<AudioEngine> createFetchingAudio(std::unique_ptr<AudioEngine> inner, AssetSource& source);
 // Records every call in the trace ("music", "effect", "preload", "unload" events), then forwards it.
 std::unique_ptr<AudioEngine> createTracingAudio(std::unique_ptr<AudioEngine> inner, Trace& trace);
 

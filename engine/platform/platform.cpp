@@ -66,6 +66,8 @@ std::string Platform::findAssetRoot() {
 
 Platform::Platform(const PlatformConfig& config) : config_(config) {
     textures_ = std::make_unique<TextureCache>(config_.assetRoot);
+    textures_->setSource(config_.assetSource.get());
+    textures_->setAsyncDecoder(config_.pictureDecoder);
     textures_->setMissingHandler([this](const std::string& path) {
         missingPictures_.push_back(path);
         reportAsset(assetKind(path), path, assetFailure(textures_->resolve(path)));
@@ -76,6 +78,7 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
     std::unique_ptr<AudioEngine> backend = config_.audio == PlatformConfig::Audio::Device
                                                ? createMixerAudio(config_.assetRoot, onMissingSound)
                                                : createSilentAudio();
+    if (config_.assetSource) backend = createFetchingAudio(std::move(backend), *config_.assetSource);
     audio_ = createTracingAudio(std::move(backend), trace_);
     settings_ = std::make_unique<SettingsStore>(
         config_.dataDir.empty() ? SettingsStore::defaultDataDir() : config_.dataDir,

@@ -9,10 +9,12 @@
 #include <string>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/core/asset_source.h"
 #include "engine/core/stage.h"
 #include "engine/core/trace.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/url_opener.h"
+#include "engine/render/picture_loader.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -23,6 +25,10 @@ struct PlatformConfig {
     bool strictAssets = false;   // a missing picture is a failure
     enum class Audio { Device, Silent } audio = Audio::Device;
     bool headless = false;       // URLs are recorded, not opened
+    // Where files not on disk yet come from (a web page's pack), and a decoder of pictures that works
+    // without threads (the browser's); both null for a pack on disk.
+    std::shared_ptr<AssetSource> assetSource;
+    std::shared_ptr<const AsyncDecoder> pictureDecoder;
 };
 
 class Platform {

@@ -18,6 +18,10 @@ PictureLoader::PictureLoader(Decode decode, Prepare prepare, size_t maxAheadByte
     : decode_(decode ? std::move(decode) : Decode(&decodePicture)), prepare_(std::move(prepare)),
       maxAhead_(maxAheadBytes), workerCount_(std::max(1u, workers)) {}
 
+PictureLoader::PictureLoader(AsyncDecoder async, Prepare prepare, size_t maxAheadBytes)
+    : decode_(&decodePicture), prepare_(std::move(prepare)), maxAhead_(maxAheadBytes), async_(std::move(async)),
+      hasAsync_(true) {}
+
 unsigned PictureLoader::defaultWorkers() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u); }
 
 void PictureLoader::tookBytes(size_t bytes) {
@@ -27,6 +31,7 @@ void PictureLoader::tookBytes(size_t bytes) {
 }
 
 PictureLoader::~PictureLoader() {
+    if (hasAsync_ && async_.cancel) async_.cancel(*this);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
@@ -55,14 +60,19 @@ void PictureLoader::request(const std::string& path, const std::string& filePath
         else
             queue_.push_back(path);
         ++busy_;
-        if (workers_.empty()) {
+        if (hasAsync_) {
+            // started below, once the lock is let go
+        } else if (workers_.empty()) {
             // SDL_image sets its PNG support up lazily and without a lock; doing it here, before the
             // workers exist, keeps that set-up on one thread.
             IMG_Init(IMG_INIT_PNG);
             for (unsigned i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { run(); });
         }
     }
-    work_.notify_one();
+    if (hasAsync_)
+        startAsync();
+    else
+        work_.notify_one();
 }
 
 bool PictureLoader::knows(const std::string& path) const {
@@ -80,6 +90,14 @@ std::optional<PictureLoader::Finished> PictureLoader::take(const std::string& pa
         entries_.erase(it);
         --busy_;
         return std::nullopt;
+    }
+    if (hasAsync_) {
+        // An asynchronous decode cannot be waited for: the caller decodes the file itself, and the
+        // result, when it comes, is thrown away.
+        if (it->second.state == State::Decoding) {
+            it->second.dropped = true;
+            return std::nullopt;
+        }
     }
     done_.wait(lock, [&] {
         it = entries_.find(path);
@@ -170,6 +188,7 @@ size_t PictureLoader::decoded() const {
 }
 
 void PictureLoader::drain() {
+    if (hasAsync_) return;
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return busy_ == 0 || (full() && decodingNow_ == 0); });
 }
@@ -195,21 +214,72 @@ void PictureLoader::run() {
         const bool opaque = isOpaque(img);
         if (img.valid() && prepare_) prepare_(img);
         lock.lock();
-        ++decoded_;
-        --busy_;
         --decodingNow_;
-        // The entry stays where it is: nothing but its worker erases an entry being decoded.
-        auto it = entries_.find(path);
-        if (it->second.dropped) {
-            entries_.erase(it);
-        } else {
-            it->second.state = State::Done;
-            it->second.image = std::move(img);
-            it->second.opaque = opaque;
-            waitingBytes_ += it->second.image.rgba.size();
-        }
-        done_.notify_all();
+        finished(path, std::move(img), opaque);
     }
+}
+
+void PictureLoader::finished(const std::string& path, Image img, bool opaque) {
+    ++decoded_;
+    --busy_;
+    // The entry stays where it is: nothing but its decoder erases an entry being decoded.
+    auto it = entries_.find(path);
+    if (it->second.dropped) {
+        entries_.erase(it);
+    } else {
+        it->second.state = State::Done;
+        it->second.image = std::move(img);
+        it->second.opaque = opaque;
+        waitingBytes_ += it->second.image.rgba.size();
+    }
+    done_.notify_all();
+}
+
+// The asynchronous decoder ------------------------------------------------------------------------------
+
+std::vector<std::pair<unsigned long long, std::string>> PictureLoader::nextAsyncJobs() {
+    std::vector<std::pair<unsigned long long, std::string>> started;
+    // In queue order, skipping files still on their way (they keep their place).
+    for (auto q = queue_.begin(); q != queue_.end() && jobs_.size() < std::max(1u, async_.sideBySide) && !full();) {
+        if (async_.available && !async_.available(*q)) {
+            ++q;
+            continue;
+        }
+        Entry& entry = entries_[*q];
+        entry.state = State::Decoding;
+        entry.order = nextOrder_++;
+        jobs_.emplace(entry.order, *q);
+        started.emplace_back(entry.order, entry.filePath);
+        q = queue_.erase(q);
+    }
+    return started;
+}
+
+void PictureLoader::startAsync() {
+    std::vector<std::pair<unsigned long long, std::string>> started;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        started = nextAsyncJobs();
+    }
+    for (const auto& [job, filePath] : started) async_.start(*this, job, filePath);
+}
+
+void PictureLoader::pump() {
+    if (hasAsync_) startAsync();
+}
+
+void PictureLoader::deliver(unsigned long long job, Image image) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto j = jobs_.find(job);
+        if (j == jobs_.end()) return;
+        const std::string path = std::move(j->second);
+        jobs_.erase(j);
+        const bool opaque = isOpaque(image);
+        if (image.valid() && prepare_) prepare_(image);
+        finished(path, std::move(image), opaque);
+    }
+    startAsync();
 }
 
 }  // namespace eng

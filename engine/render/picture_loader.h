@@ -7,6 +7,10 @@
 // Every result is also "prepared" on the worker after decoding (the renderer premultiplies its alpha
 // there), and says whether every pixel of it is opaque (such a picture can be drawn without blending).
 // Failed decodes are results too, so the caller reports them where it always has.
+// Where threads are not to be had (a web page), the loader hands its files, in the same order, to an
+// asynchronous decoder instead (the browser's own image decoder) and takes the results as they come
+// back between frames; a file whose bytes are still on their way waits in the queue until they are
+// there.
 #pragma once
 
 #include <condition_variable>
@@ -28,6 +32,19 @@ namespace eng {
 // Whether every pixel of a valid picture has full alpha.
 bool isOpaque(const Image& img);
 
+class PictureLoader;
+
+// A decoder that works away from the frame thread without threads of the loader's: `start` begins
+// decoding a file and returns at once; the result comes back through PictureLoader::deliver on the
+// frame thread, with the job number it was started with. `cancel` forgets every job of a loader that
+// goes away. `available` says whether an asset path's file can be read yet.
+struct AsyncDecoder {
+    std::function<void(PictureLoader& loader, unsigned long long job, const std::string& filePath)> start;
+    std::function<void(PictureLoader& loader)> cancel;
+    std::function<bool(const std::string& path)> available;
+    unsigned sideBySide = 4;  // decodes under way at once, at most
+};
+
 class PictureLoader {
 public:
     using Decode = std::function<Image(const std::string& filePath)>;
@@ -46,6 +63,14 @@ public:
     // Workers for decoding alongside a frame thread and a rasteriser that has threads of its own:
     // half the machine's cores, at most eight.
     static unsigned defaultWorkers();
+    // Decodes with `async` instead of threads (prepare runs on the frame thread as results come in).
+    PictureLoader(AsyncDecoder async, Prepare prepare, size_t maxAheadBytes = kDefaultAhead);
+    // A result of the asynchronous decoder (an invalid Image when it failed); ignored when the job was
+    // dropped meanwhile.
+    void deliver(unsigned long long job, Image image);
+    // Starts what can start now (an asynchronous decoder's files that arrived since); nothing with
+    // threads.
+    void pump();
     // Stops the workers after the decodes they are in (if any); queued files are dropped.
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
@@ -86,7 +111,7 @@ public:
     size_t waiting() const;
     size_t decoded() const;
     // Blocks until nothing is queued or being decoded, or the workers pause for results to be taken
-    // (tests and benchmarks).
+    // (tests and benchmarks). Returns at once with an asynchronous decoder, which cannot be waited for.
     void drain();
 
 private:
@@ -103,6 +128,11 @@ private:
     void run();
     bool full() const { return waitingBytes_ >= maxAhead_ && waitingBytes_ > 0; }
     void tookBytes(size_t bytes);
+    // Records a finished decode (under the lock).
+    void finished(const std::string& path, Image img, bool opaque);
+    // The asynchronous decoder's next files: marked as being decoded (under the lock), started after.
+    std::vector<std::pair<unsigned long long, std::string>> nextAsyncJobs();
+    void startAsync();
 
     Decode decode_;
     Prepare prepare_;
@@ -120,6 +150,9 @@ private:
     bool stop_ = false;
     unsigned workerCount_ = 1;
     std::vector<std::thread> workers_;
+    AsyncDecoder async_;  // set: no threads, this decodes
+    bool hasAsync_ = false;
+    std::unordered_map<unsigned long long, std::string> jobs_;  // asynchronous decodes under way, by job
 };
 
 }  // namespace eng

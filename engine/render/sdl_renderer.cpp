@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -71,6 +73,11 @@ std::string glRendererString() {
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
+#if defined(__EMSCRIPTEN__)
+// A web page links everything statically: there are no driver libraries to keep.
+std::set<std::string> loadedModules() { return {}; }
+void keepLoaded(const std::set<std::string>&) {}
+#else
 std::set<std::string> loadedModules() {
     std::set<std::string> names;
     dl_iterate_phdr(
@@ -90,6 +97,7 @@ void keepLoaded(const std::set<std::string>& before) {
     for (const std::string& name : loadedModules())
         if (!before.count(name)) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
+#endif
 
 // Mesa's software rasterizer (llvmpipe, what offscreen GL runs on without a GPU) allocates and frees
 // several megabytes of heap whenever a draw binds a different texture. glibc hands that back to the
@@ -118,9 +126,15 @@ void giveBackFreedHeap() {
 
 // Whole pages inside [data, data + bytes) go back to the system; they read as zeros afterwards.
 void dropPages(uint8_t* data, size_t bytes) {
+#if defined(__EMSCRIPTEN__)
+    // A WebAssembly heap only grows: there is nothing to give back.
+    (void)data;
+    (void)bytes;
+#else
     const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t from = (uintptr_t(data) + page - 1) & ~(page - 1), to = (uintptr_t(data) + bytes) & ~(page - 1);
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#endif
 }
 
 // Says once per process which driver each kind of surface took.
@@ -457,6 +471,8 @@ const SdlRenderer::Upload* SdlRenderer::upload(const Texture& t) {
             opaque = ahead->opaque;
             prepared = true;
             ++work_.prefetched;
+        } else if (!cache_.fileAvailable(t.path)) {
+            return nullptr;  // its file is on its way: drawn from the frame it is here
         } else {
             img = decodePicture(t.filePath);
             ++work_.decoded;

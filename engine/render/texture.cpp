@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/core/asset_source.h"
+
 #include "engine/render/picture_loader.h"
 
 #include <png.h>
@@ -476,7 +478,15 @@ TexturePtr TextureCache::get(const std::string& path) {
     t->path = path;
     t->filePath = resolve(path);
     int w = 0, h = 0;
-    if (readPictureSize(t->filePath, w, h)) {
+    if (source_ && !source_->available(path)) {
+        // On its way: the pack's index knows its size, and it is fetched from now on.
+        if (source_->listed(path, w, h) && w > 0 && h > 0) {
+            t->width = w;
+            t->height = h;
+            t->valid = true;
+            source_->fetch(path);
+        }
+    } else if (readPictureSize(t->filePath, w, h)) {
         t->width = w;
         t->height = h;
         t->valid = true;
@@ -498,6 +508,8 @@ const Image& TextureCache::pixels(const std::string& path) {
     // Kept even when empty, so a broken file is read once.
     return images_.emplace(path, std::move(img)).first->second;
 }
+
+bool TextureCache::fileAvailable(const std::string& path) const { return !source_ || source_->available(path); }
 
 FontPtr TextureCache::font(const std::string& path, int pointSize) {
     const auto key = std::make_pair(path, pointSize);
@@ -528,6 +540,7 @@ size_t TextureCache::releaseUnused() {
     size_t released = 0;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.use_count() == 1 && !prefetchedIn_.count(it->first)) {
+            if (source_) source_->release(it->first);
             it = textures_.erase(it);
             ++released;
         } else {
@@ -600,7 +613,9 @@ void TextureCache::request(const std::vector<std::string>& paths, bool first, un
         }
     }
     if (wanted.empty()) return;
-    if (!loader_)
+    if (!loader_ && asyncDecoder_)
+        loader_ = std::make_unique<PictureLoader>(*asyncDecoder_, uploader_.prepare, PictureLoader::kDefaultAhead);
+    else if (!loader_)
         loader_ = std::make_unique<PictureLoader>(PictureLoader::Decode(), uploader_.prepare,
                                                   PictureLoader::kDefaultAhead,
                                                   workers_ ? workers_ : PictureLoader::defaultWorkers());
@@ -614,6 +629,10 @@ void TextureCache::request(const std::vector<std::string>& paths, bool first, un
         prefetchedIn_[*w.path] = askedIn;
         loader_->request(*w.path, w.filePath, first);
     }
+}
+
+void TextureCache::pumpPrefetches() {
+    if (loader_) loader_->pump();
 }
 
 std::optional<TextureCache::Prefetched> TextureCache::takePrefetched(const std::string& path) {

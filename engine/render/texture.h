@@ -24,7 +24,9 @@ struct _TTF_Font;
 
 namespace eng {
 
+class AssetSource;
 class PictureLoader;
+struct AsyncDecoder;
 
 // Decoded pixels, RGBA 8 bits per channel, rows top to bottom.
 struct Image {
@@ -146,6 +148,13 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     void setMissingHandler(MissingHandler h) { onMissing_ = std::move(h); }
     const std::string& assetRoot() const { return root_; }
+    // Where files not on disk yet come from (a web page's pack, fetched as asked for); null when the
+    // whole pack is on disk. A picture whose file is on its way takes its size from the source's
+    // index and is fetched; the source is told when a picture is let go.
+    void setSource(AssetSource* source) { source_ = source; }
+    AssetSource* source() const { return source_; }
+    // Whether a picture file's bytes can be read now (always, without a source).
+    bool fileAvailable(const std::string& path) const;
 
     // The texture for an asset path, loaded once and shared afterwards.
     TexturePtr get(const std::string& path);
@@ -208,12 +217,20 @@ public:
     // to measure a smaller machine. Takes effect when the worker threads start, at the first
     // prefetch after attachUploader.
     void setPrefetchWorkers(unsigned workers) { workers_ = workers; }
+    // Decodes prefetches with this instead of worker threads (a web page's image decoder; see
+    // PictureLoader). Takes effect when the next loader starts, at the first prefetch after
+    // attachUploader.
+    void setAsyncDecoder(std::shared_ptr<const AsyncDecoder> decoder) { asyncDecoder_ = std::move(decoder); }
+    // Lets the asynchronous decoder start what can start now (files that arrived since); the shell
+    // calls it once a frame.
+    void pumpPrefetches();
     // The worker, for tests and benchmarks (null before the first prefetch).
     PictureLoader* loader() const { return loader_.get(); }
 
 private:
     std::string root_;
     MissingHandler onMissing_;
+    AssetSource* source_ = nullptr;
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, Image> images_;
     std::unordered_map<std::string, bool> reported_;
@@ -229,6 +246,7 @@ private:
     unsigned releases_ = 0;
     bool holding_ = false;
     unsigned workers_ = 0;
+    std::shared_ptr<const AsyncDecoder> asyncDecoder_;
     std::vector<std::string> held_;  // in the order asked
 };
 
