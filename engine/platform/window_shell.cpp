@@ -9,6 +9,7 @@
 #include "engine/core/services.h"
 #include "engine/platform/application.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl_events.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace eng {
@@ -29,13 +30,6 @@ public:
 private:
     std::unique_ptr<SdlRenderer> renderer_;
 };
-
-// Window pixels to design points (the design area is stretched over the whole window).
-Vec2 toDesign(SDL_Window* w, int x, int y) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(w, &ww, &wh);
-    return {x * kDesignWidth / std::max(ww, 1), (wh - y) * kDesignHeight / std::max(wh, 1)};
-}
 
 }  // namespace
 
@@ -68,67 +62,18 @@ int runWindowShell(Application& app, Platform& platform, const WindowShellOption
         }
     }
 
-    bool background = false;
-    bool mouseDown = false;
+    SdlEvents events(stage, app);
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     double nextFrame = last / freq;
     while (code == 0 && !stage.isEnding()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-            case SDL_QUIT:
-                stage.end();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                if (!background) { background = true; app.applicationDidEnterBackground(); }
-                break;
-            case SDL_APP_WILLENTERFOREGROUND:
-                if (background) { background = false; app.applicationWillEnterForeground(); }
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                    if (!background) { background = true; app.applicationDidEnterBackground(); }
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    if (background) { background = false; app.applicationWillEnterForeground(); }
-                }
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                    mouseDown = true;
-                    stage.touchBegan(toDesign(window, e.button.x, e.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown && e.motion.which != SDL_TOUCH_MOUSEID) stage.touchMoved(toDesign(window, e.motion.x, e.motion.y));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && mouseDown && e.button.which != SDL_TOUCH_MOUSEID) {
-                    mouseDown = false;
-                    stage.touchEnded(toDesign(window, e.button.x, e.button.y));
-                }
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                Vec2 p{e.tfinger.x * kDesignWidth, (1 - e.tfinger.y) * kDesignHeight};
-                if (e.type == SDL_FINGERDOWN) stage.touchBegan(p);
-                else if (e.type == SDL_FINGERMOTION) stage.touchMoved(p);
-                else stage.touchEnded(p);
-                break;
-            }
-            case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) stage.keyReleased(KeyCode::Back);
-                break;
-            default:
-                break;
-            }
-        }
+        while (SDL_PollEvent(&e)) events.handle(e, window);
         if (stage.isEnding()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = (now - last) / freq;
         last = now;
-        if (background || !stage.isAnimating()) {
+        if (events.inBackground() || !stage.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, 100);
             last = SDL_GetPerformanceCounter();
             continue;
