@@ -13,6 +13,9 @@
 #include "engine/render/texture.h"
 #include "qa/script.h"
 #include "qa/script_runner.h"
+#if defined(__EMSCRIPTEN__)
+#include "qa/web/web_runs.h"
+#endif
 
 namespace qa {
 
@@ -48,7 +51,7 @@ const char* const kUsage =
     "picture or font under --strict-assets, 4 the trace, a shot or a dump could not be written.\n";
 
 struct CommandLine {
-    bool headless = false, fullscreen = false, strictAssets = false, draw = false;
+    bool headless = false, fullscreen = false, strictAssets = false, draw = false, realClock = false;
     double seconds = -1;
     std::string script, trace, dataDir, assets, scene;
     int width = 1024, height = 768;
@@ -66,6 +69,7 @@ int usageError(const std::string& msg) {
     return 2;
 }
 
+#if !defined(__EMSCRIPTEN__)
 // Runs a headless session; returns the exit code.
 int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     ScriptParse script;
@@ -97,7 +101,30 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     }
     return runner.finish();
 }
+#endif
 
+#if defined(__EMSCRIPTEN__)
+// In a web page both runs return at once; the page hears their end.
+int runWeb(const CommandLine& cl, const GameHooks& hooks, bool scripted) {
+    WebRun run;
+    run.assets = cl.assets;
+    run.dataDir = cl.dataDir;
+    run.scene = cl.scene;
+    run.trace = cl.trace;
+    run.seconds = cl.seconds;
+    run.strictAssets = cl.strictAssets;
+    run.realClock = cl.realClock;
+    if (!scripted) return runWebPlay(run, hooks);
+    if (!cl.script.empty()) {
+        run.script = loadScript(cl.script);
+        if (!run.script.ok()) {
+            std::fprintf(stderr, "mobbity: %s: %s\n", cl.script.c_str(), run.script.error.c_str());
+            return 2;
+        }
+    }
+    return runWebScripted(std::move(run), hooks);
+}
+#else
 int runWindow(const CommandLine& cl, const GameHooks& hooks) {
     eng::PlatformConfig config;
     config.assetRoot = cl.assets.empty() ? eng::Platform::findAssetRoot() : cl.assets;
@@ -135,6 +162,7 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
     SDL_Quit();
     return code;
 }
+#endif
 
 }  // namespace
 
@@ -161,6 +189,10 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
             cl.strictAssets = true;
         } else if (a == "--draw") {
             cl.draw = true;
+#if defined(__EMSCRIPTEN__)
+        } else if (a == "--real-clock") {
+            cl.realClock = true;  // a scripted run in a web page, kept to the page's time
+#endif
         } else if (a == "--seconds" || a == "--script" || a == "--trace" || a == "--data-dir" || a == "--assets" ||
                    a == "--size" || a == "--scene") {
             const char* v = value(a.c_str());
@@ -190,7 +222,11 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
         return usageError("no scene named '" + cl.scene + "'");
     if (!cl.headless && (cl.seconds >= 0 || !cl.script.empty() || cl.draw))
         return usageError("--seconds, --script and --draw go with --headless");
+#if defined(__EMSCRIPTEN__)
+    return cl.headless ? runWeb(cl, hooks, true) : runWeb(cl, hooks, false);
+#else
     return cl.headless ? runHeadless(cl, hooks) : runWindow(cl, hooks);
+#endif
 }
 
 }  // namespace qa

@@ -63,7 +63,9 @@ bool Harness::launch() {
     config.strictAssets = options_.strictAssets;
     config.headless = true;
     config.audio = options_.deviceAudio ? eng::PlatformConfig::Audio::Device : eng::PlatformConfig::Audio::Silent;
-    if (options_.deviceAudio) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (options_.deviceAudio && !options_.makeRenderer) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    config.assetSource = options_.assetSource;
+    config.pictureDecoder = options_.pictureDecoder;
     platform_ = std::make_unique<eng::Platform>(config);
 
     eng::Trace& trace = platform_->trace();
@@ -177,6 +179,10 @@ nlohmann::json Harness::dump() const {
 
 bool Harness::ensureRenderer() {
     if (renderer_) return true;
+    if (options_.makeRenderer) {
+        renderer_ = options_.makeRenderer(platform_->textures());
+        return renderer_ != nullptr;
+    }
     if (!videoStarted_) {
         if (!eng::SdlRenderer::initOffscreenVideo()) return false;
         videoStarted_ = true;
@@ -189,6 +195,7 @@ bool Harness::drawFrame() {
     platform_->activate();
     if (!ensureRenderer()) return false;
     platform_->stage().drawFrame(*renderer_);
+    if (!renderer_->isOffscreen()) return true;  // a window's frame is finished by presenting it
     // Reading a pixel back waits until the GPU has drawn the frame, as presenting it does in a window.
     Uint32 pixel = 0;
     SDL_Rect one{0, 0, 1, 1};

@@ -24,6 +24,7 @@
 namespace eng {
 class SdlRenderer;
 class Node;
+class TextureCache;
 }
 
 namespace qa {
@@ -48,6 +49,12 @@ struct HeadlessOptions {
     bool draw = false;           // draw every frame offscreen, as the window does
     bool keepTrace = true;       // keep the trace's events in memory (a runner that streams them need not)
     bool deviceAudio = true;     // SDL_mixer on SDL's dummy driver (finds missing sounds); else silent
+    // Set: the renderer frames and shots are drawn with (a web page's canvas), made by the caller once
+    // its video system runs, with SDL's own audio driver rather than the dummy one; the pack may come
+    // from a source (see eng::PlatformConfig).
+    std::function<std::unique_ptr<eng::SdlRenderer>(eng::TextureCache&)> makeRenderer;
+    std::shared_ptr<eng::AssetSource> assetSource;
+    std::shared_ptr<const eng::AsyncDecoder> pictureDecoder;
 };
 
 class Harness {

@@ -75,8 +75,11 @@
 //
 // Between birth and death, size and spin move linearly from their start to their end values, and so
 // does the colour after its hold.
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -129,8 +132,18 @@ bool parseReal(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* begin = s.data();
     if (*begin == '+') ++begin;
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::from_chars(begin, s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+#else
+    // A standard library without floating-point from_chars (the web build's): strtod, whose locale is
+    // always "C" there, refusing what from_chars refuses (leading space, hexadecimal, out of range).
+    if (std::isspace(static_cast<unsigned char>(*begin)) || s.find_first_of("xX") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    out = std::strtod(begin, &end);
+    return errno != ERANGE && end == s.data() + s.size() && std::isfinite(out);
+#endif
 }
 
 bool parseInteger(const std::string& s, double& out) {

@@ -93,6 +93,7 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
             fields["error"] = error;
         }
         trace_.emit("setting", std::move(fields));
+        if (config_.onSettingsWritten) config_.onSettingsWritten();
     });
     urls_ = std::make_unique<TracingUrlOpener>(config_.headless ? createRecordingUrlOpener() : createSystemUrlOpener(),
                                                trace_);

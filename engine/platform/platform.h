@@ -29,6 +29,8 @@ struct PlatformConfig {
     // without threads (the browser's); both null for a pack on disk.
     std::shared_ptr<AssetSource> assetSource;
     std::shared_ptr<const AsyncDecoder> pictureDecoder;
+    // Called after each write of the settings (a web page writes its storage through then).
+    std::function<void()> onSettingsWritten;
 };
 
 class Platform {

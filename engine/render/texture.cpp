@@ -484,7 +484,10 @@ TexturePtr TextureCache::get(const std::string& path) {
             t->width = w;
             t->height = h;
             t->valid = true;
-            source_->fetch(path);
+            std::weak_ptr<bool> alive = alive_;
+            source_->fetch(path, [this, alive, path](bool ok) {
+                if (!ok && !alive.expired()) reportBroken(path);  // it will not come: missing after all
+            });
         }
     } else if (readPictureSize(t->filePath, w, h)) {
         t->width = w;

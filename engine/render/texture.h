@@ -231,6 +231,7 @@ private:
     std::string root_;
     MissingHandler onMissing_;
     AssetSource* source_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the source's late callbacks
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, Image> images_;
     std::unordered_map<std::string, bool> reported_;

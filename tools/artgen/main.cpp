@@ -4,6 +4,7 @@
 //   artgen OUT_DIR [-j N] [--only PREFIX] [--quiet]
 //   artgen --list
 //   artgen --icons OUT_DIR     the desktop's icons of the game instead of the pack
+//   artgen --web-icons OUT_DIR the web app's icons
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +18,12 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: artgen OUT_DIR [-j THREADS] [--only PATH_PREFIX] [--quiet] [--icons]\n"
-                 "       artgen --list [--icons]\n"
+                 "usage: artgen OUT_DIR [-j THREADS] [--only PATH_PREFIX] [--quiet] [--icons | --web-icons]\n"
+                 "       artgen --list [--icons | --web-icons]\n"
                  "Writes the asset pack into OUT_DIR. --only regenerates just the files whose\n"
                  "path starts with the prefix (e.g. img/mascot/), for quick iteration. --icons\n"
-                 "writes (or lists) the desktop's icons of the game instead of the pack.\n");
+                 "writes (or lists) the desktop's icons of the game instead of the pack, and\n"
+                 "--web-icons the web app's.\n");
     return 2;
 }
 
@@ -30,11 +32,12 @@ int usage() {
 int main(int argc, char** argv) {
     artgen::RunOptions options;
     std::string out;
-    bool list = false, icons = false;
+    bool list = false, icons = false, webIcons = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--list") list = true;
         else if (a == "--icons") icons = true;
+        else if (a == "--web-icons") webIcons = true;
         else if (a == "--quiet" || a == "-q") options.quiet = true;
         else if ((a == "-j" || a == "--jobs") && i + 1 < argc) options.threads = unsigned(std::atoi(argv[++i]));
         else if (a == "--only" && i + 1 < argc) options.only = argv[++i];
@@ -43,7 +46,8 @@ int main(int argc, char** argv) {
         else return usage();
     }
     try {
-        const artgen::Registry& registry = icons ? artgen::desktopIcons() : artgen::allAssets();
+        const artgen::Registry& registry =
+            webIcons ? artgen::webIcons() : icons ? artgen::desktopIcons() : artgen::allAssets();
         if (list) {
             for (const auto& job : registry.jobs())
                 for (const auto& p : job.paths) std::printf("%s\n", p.c_str());

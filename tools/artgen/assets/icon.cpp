@@ -58,14 +58,15 @@ void puppet(Canvas& c, const Puppet& p, const Ink& ink) {
 // The emblem is drawn on a 256-unit square.
 constexpr int kEmblemSize = 256;
 
-void emblem(Canvas& c) {
+// The sky behind the hand, over a shape.
+void sky(Canvas& c, const Shape& area) {
     const double W = kEmblemSize;
-    const Ink ink{palette::ink, 6};
-    const Shape tile = roundRect(6, 6, W - 12, W - 12, 58);
-    fillGradient(c, tile, {0, W}, Colour::hex(0x9fe0ff), {0, 0}, Colour::hex(0xfff1a8));
-    clipped(c, tile, [&] { fill(c, circle({W * 0.5, W * 0.62}, W * 0.42), Colour{1, 1, 1, 0.35}); });
-    outline(c, tile, ink);
+    fillGradient(c, area, {0, W}, Colour::hex(0x9fe0ff), {0, 0}, Colour::hex(0xfff1a8));
+    clipped(c, area, [&] { fill(c, circle({W * 0.5, W * 0.62}, W * 0.42), Colour{1, 1, 1, 0.35}); });
+}
 
+void hand(Canvas& c) {
+    const Ink ink{palette::ink, 6};
     const Puppet family[] = {
         {{70, 86}, {40, 142}, 19, palette::blue, kHair, false},            // daddy, the thumb
         {{94, 112}, {84, 196}, 18, palette::magenta, kHair, true},         // mommy
@@ -81,6 +82,25 @@ void emblem(Canvas& c) {
     stroke(c, curve({{96, 96}, {128, 104}, {166, 96}}), shadowOf(kSkin, 1.6), 4);
 }
 
+void emblem(Canvas& c) {
+    const double W = kEmblemSize;
+    const Shape tile = roundRect(6, 6, W - 12, W - 12, 58);
+    sky(c, tile);
+    outline(c, tile, {palette::ink, 6});
+    hand(c);
+}
+
+// For a home screen that cuts the icon to its own shape (a circle, a squircle): the sky to every
+// edge and the hand inside the middle 80 %, the part every such shape keeps.
+void fullBleedEmblem(Canvas& c) {
+    const double W = kEmblemSize;
+    cairo_scale(c.cr(), c.width() / W, c.height() / W);
+    sky(c, roundRect(0, 0, W, W, 0));
+    cairo_translate(c.cr(), W * 0.17, W * 0.15);
+    cairo_scale(c.cr(), 0.66, 0.66);
+    hand(c);
+}
+
 // The emblem drawn on a canvas of any size.
 void scaledEmblem(Canvas& c) {
     cairo_scale(c.cr(), c.width() / double(kEmblemSize), c.height() / double(kEmblemSize));
@@ -93,6 +113,19 @@ ARTGEN_FAMILY(icon) { r.picture("img/icon.png", kEmblemSize, kEmblemSize, emblem
 
 // The icon theme's sizes (hicolor: 48 for menus up to 512 for software centres) and the scalable
 // one; the build installs them under the application's id.
+// The web app's: the tile at the sizes a browser installs (192 and 512), the full-bleed one for
+// shaped home-screen icons, and a small one for the tab.
+const Registry& artgen::webIcons() {
+    static const Registry registry = [] {
+        Registry r;
+        for (int px : {32, 192, 512}) r.picture("icon-" + std::to_string(px) + ".png", px, px, scaledEmblem);
+        r.picture("maskable-512.png", 512, 512, fullBleedEmblem);
+        r.picture("apple-touch-icon.png", 180, 180, fullBleedEmblem);
+        return r;
+    }();
+    return registry;
+}
+
 const Registry& artgen::desktopIcons() {
     static const Registry registry = [] {
         Registry r;

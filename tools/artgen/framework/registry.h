@@ -97,6 +97,8 @@ const Registry& allAssets();
 // The game's icons for the desktop (menus, launchers, software centres): the emblem at the icon
 // theme's sizes and as SVG. They are no part of the pack; `artgen --icons OUT_DIR` writes them.
 const Registry& desktopIcons();
+// The web app's icons (artgen --web-icons).
+const Registry& webIcons();
 
 }  // namespace artgen
 
