@@ -80,6 +80,10 @@ public:
     // Bytes of GPU copies of gone textures freed per frame, at most (and at least one picture).
     static constexpr size_t kReleaseBytesPerFrame = 16u << 20;
 
+    // Uploads pictures the cache decoded ahead, as a frame does before it draws, without drawing one
+    // (a shell whose frames wait for the player or for files: the pictures are ready when they go on).
+    void uploadAhead() { uploadPrefetched(); }
+
     void beginFrame() override;
     void drawQuad(const DrawQuad& quad) override;
     void pushClip(const Rect& designRect) override;

@@ -71,6 +71,8 @@ struct WebShell {
         if (stage.isEnding()) return finish(0);
         platform->textures().pumpPrefetches();
         const double now = emscripten_get_now();
+        const bool waitingForFiles = !filesHere(*platform);
+        if ((!started || waitingForFiles) && view) view->sdl()->uploadAhead();
         if (!started) {
             // The first screen is offered once all it shows is here and decoded.
             if (!offered && packSettled(*platform)) {
@@ -80,7 +82,7 @@ struct WebShell {
             last = now;
             return;
         }
-        setHolding(!filesHere(*platform));
+        setHolding(waitingForFiles);
         if (holding || events->inBackground() || !stage.isAnimating()) {
             last = now;
             return;

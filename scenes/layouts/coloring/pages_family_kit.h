@@ -23,6 +23,7 @@ inline Vec2 polar(Vec2 c, double r, double degrees) {
 
 // The unrounded centre of a shape's box.
 inline Vec2 boxCentre(const Path& p) {
+    if (p.empty()) return {};
     double x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
     for (const Vec2& q : p) {
         x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
@@ -41,8 +42,12 @@ inline Region movedRegion(Region r, Vec2 by) {
     return r;
 }
 
-// A region moved so that its box is centred on `at`.
-inline Region placedAt(Region r, Vec2 at) { return movedRegion(std::move(r), offsetTo(r.shape, at)); }
+// A region moved so that its box is centred on `at`. (The offset is taken before the region is moved
+// from: the order in which a call's arguments are evaluated is the compiler's choice.)
+inline Region placedAt(Region r, Vec2 at) {
+    const Vec2 by = offsetTo(r.shape, at);
+    return movedRegion(std::move(r), by);
+}
 
 inline Region mirroredRegion(const Region& r, double aboutX) {
     Region m{mirrored(r.shape, aboutX), {}, {}};
