@@ -38,14 +38,7 @@ namespace {
 
 const testart::GeneratedPictures generated({"img/memory_finger/", "img/math_finger/", "img/ui/characters/"});
 
-// The straight colour of an opaque pixel whose bottom-left corner is (x, y).
-std::array<int, 3> colourAt(const Canvas& c, int x, int y) {
-    cairo_surface_flush(c.surface());
-    const unsigned char* data = cairo_image_surface_get_data(c.surface());
-    const int stride = cairo_image_surface_get_stride(c.surface());
-    const auto px = *reinterpret_cast<const std::uint32_t*>(data + (c.height() - 1 - y) * stride + 4 * x);
-    return {int(px >> 16 & 0xff), int(px >> 8 & 0xff), int(px & 0xff)};
-}
+using testart::colourAt;
 
 // The screen box of a picture's ink (alpha above 16), the picture centred at `at` and scaled by
 // `scale`.
