@@ -67,6 +67,9 @@ constexpr int kMissingTitleW = 1400, kMissingTitleH = 210;
 // to kTappedScale when tapped; the title above the cards keeps clear of them at that scale.
 constexpr double kTappedScale = 1.2;
 constexpr int kHandW = 640, kHandH = 690;
+// The counting hand raising `count` fingers (1 .. 5), drawn into a kHandW x kHandH picture with its
+// wrist at the middle of the bottom edge (assets/math_hands.cpp); the catalogue's card shows it too.
+void countingHand(Canvas& c, int count);
 constexpr double kMathCardTop = math::kCards[0].y + kNumberH * kTappedScale / 2;
 constexpr int kMathTitleW = 1500;
 constexpr int kMathTitleH = int(2 * (math::kTitle.position.y - kMathCardTop - kTitleGap));
