@@ -10,6 +10,10 @@ void playEffect(const std::string& path) {
     if (auto* a = eng::services().audio) a->playEffect(path, false, 1.0, 0.0, 1.0);
 }
 
+void playVoice(const std::string& path) {
+    if (auto* a = eng::services().audio) a->playVoice(path, 1.0);
+}
+
 void prefetchPictures(const std::vector<std::string>& paths) {
     if (auto* t = eng::services().textures) t->prefetch(paths);
 }
@@ -21,10 +25,10 @@ void FeedbackSounds::fill() {
     finished = common::kFinish;
 }
 
-void FeedbackSounds::sTrue() const { playEffect(praise[lrand48() % 4]); }
-void FeedbackSounds::sFalse() const { playEffect(tryAgain[lrand48() % 2]); }
-void FeedbackSounds::sAlmost() const { playEffect(almost[lrand48() % 3]); }
-void FeedbackSounds::sFinish() const { playEffect(finished); }
+void FeedbackSounds::sTrue() const { playVoice(praise[lrand48() % 4]); }
+void FeedbackSounds::sFalse() const { playVoice(tryAgain[lrand48() % 2]); }
+void FeedbackSounds::sAlmost() const { playVoice(almost[lrand48() % 3]); }
+void FeedbackSounds::sFinish() const { playVoice(finished); }
 
 void GameLayer::preloadSound() const {
     if (auto* a = eng::services().audio) a->preloadEffect(kTouchSound);

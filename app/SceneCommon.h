@@ -1,6 +1,6 @@
 // SceneCommon: what every game screen shares. The layer base with the touch sound, the spoken
-// feedback table and its four players, the home button, and the effect player every scene uses
-// (once, pitch 1, pan 0, gain 1, whatever the music setting says).
+// feedback table and its four players, the home button, and the effect and voice players every
+// scene uses (once, pitch 1, pan 0, gain 1, whatever the music setting says).
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,9 @@ using layout::kPressedTint;
 using layout::kPressedTintGrey;
 
 void playEffect(const std::string& path);
+// A spoken line (praise, try-again, a number): one at a time, a new one cutting off the one still
+// speaking, while effects and music play on.
+void playVoice(const std::string& path);
 
 // Has the texture cache decode these pictures in the background, before the scene (or the step of
 // one) that shows them: a description's list (kPictures) or one made at run time.

@@ -251,7 +251,6 @@ void SceneMainSong::animAll() {
                                     act::easeBackIn(act::scaleTo(0.5, 0))}));
     for (int m = 0; m < themes::kMemberCount; ++m) {
         auto p = familyPuppet(m, {kFamilyX[m], kFinaleBelow});
-        sing(*p, m, {{0, kClosing, int(std::size(kClosing))}, {kCodaAfter, kCoda, int(std::size(kCoda))}});
         p->runAction(act::sequence({act::moveTo(0.5, {kFamilyX[m], kFinaleStand}), familySway(), act::moveBy(0.5, {0, -1400}),
                                     act::removeSelf()}));
         addChild(p);

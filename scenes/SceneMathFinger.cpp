@@ -53,7 +53,7 @@ ActionPtr SceneMathFinger::whileTapped(int value) {
 }
 
 void SceneMathFinger::sNumber(int v) const {
-    if (v >= 0 && v < kCounts) playEffect(quiz::kNumberSounds[v + 1]);
+    if (v >= 0 && v < kCounts) playVoice(quiz::kNumberSounds[v + 1]);
 }
 
 void SceneMathFinger::defaultButtonCallback(Button* sender) {

@@ -265,6 +265,7 @@ void SceneMenu::defaultButtonCallback(Button* b) {
             if (!isBackgroundMusicPlaying()) playBackgroundLoop();
         }
     } else if (b == rateButton_.get()) {
+        gateFor_ = GateFor::RATING;
         ShowLock();
     } else if (b == previousButton_.get()) {
         stepCatalogue(+1);
@@ -279,7 +280,11 @@ void SceneMenu::ExitButtonCallback(Button* b) {
     if (name == kExitClose.name) {
         exitDialog_->setVisible(false);
     } else if (name == kExitYes.name) {
-        openStorePage(kExitStoreUrl);
+        // A child must not leave the game for a web page alone: a grown-up answers the gate first.
+        // The dialog gives way to it, and closing the gate closes both.
+        exitDialog_->setVisible(false);
+        gateFor_ = GateFor::LEAVING;
+        ShowLock();
     } else if (name == kExitNo.name) {
         Stage::getInstance()->end();
     }
@@ -312,8 +317,9 @@ void SceneMenu::LockButtonCallback(Button* b) {
         if (digitsTyped_ == 0) return;
         sTouch();
         // Compared as text, so a leading zero never matches.
-        if (formatInt(expectedAnswer_) == typedDigits_) rate();
-        else parentGate_->setVisible(false);
+        if (formatInt(expectedAnswer_) != typedDigits_) parentGate_->setVisible(false);
+        else if (gateFor_ == GateFor::LEAVING) leaveForTheStore();
+        else rate();
     } else if (tag == GATE_CLEAR) {
         sTouch();
         digitsTyped_ = 0;
@@ -325,6 +331,8 @@ void SceneMenu::LockButtonCallback(Button* b) {
 }
 
 void SceneMenu::rate() { openStorePage(kRateStoreUrl); }
+
+void SceneMenu::leaveForTheStore() { openStorePage(kExitStoreUrl); }
 
 // The catalogue ---------------------------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // SceneMenu: the title screen and hub of the game. An orchard with drifting clouds, a swinging balloon
 // carrying the play button, a bobbing title, trees that shake, apples that fall, a bush and a
 // crawling snail; the sound switch, the rate button behind the parent gate, the exit dialog on the
-// back key, and along the bottom the catalogue of games (the menu is its data source and delegate).
+// back key (its "yes" behind the same gate), and along the bottom the catalogue of games (the menu is its data source and delegate).
 #pragma once
 
 #include <string>
@@ -30,6 +30,8 @@ public:
     void LockButtonCallback(eng::Button* button);
     void ShowLock();
     void rate();
+    // The store page the exit dialog's "yes" leads to, behind the same gate as rating.
+    void leaveForTheStore();
 
     // Sounds
     void sApple() const;
@@ -90,6 +92,10 @@ private:
     eng::ButtonGroupPtr exitDialog_;
     eng::ButtonGroupPtr parentGate_;
     std::shared_ptr<eng::Label> questionLabel_, answerLabel_;
+    // What the gate's right answer opens: the rating page, or the store page the exit dialog's
+    // "yes" asked for.
+    enum class GateFor { RATING, LEAVING };
+    GateFor gateFor_ = GateFor::RATING;
     int expectedAnswer_ = 0;
     int digitsTyped_ = 0;
     std::string typedDigits_;

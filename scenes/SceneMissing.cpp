@@ -183,7 +183,7 @@ void SceneMissing::Show_Particle() {
 }
 
 void SceneMissing::sNumber(int n) const {
-    if (n >= 0 && n < quiz::kDigits) playEffect(quiz::kNumberSounds[n]);
+    if (n >= 0 && n < quiz::kDigits) playVoice(quiz::kNumberSounds[n]);
 }
 
 void SceneMissing::Exit() { Stage::getInstance()->replaceScene(SceneMenu::createScene(), 0.5, Color3B::white()); }

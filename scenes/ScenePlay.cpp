@@ -187,6 +187,11 @@ void ScenePlay::dressFinger(int member) {
 void ScenePlay::completeFamily() {
     removeCards();
     dressFinger(themes::BABY);
+    // Nothing is left to drop: the last prompt flies back up out of sight and the strip's arrows
+    // go, so only the play button growing on the hand asks for a touch.
+    if (Node* ask = getChildByTag(PROMPT_TAG)) ask->runAction(act::easeBackIn(act::moveTo(0.5, prompt(themes::BABY).position)));
+    stripBack_->setVisible(false);
+    stripForward_->setVisible(false);
     musicNote_->runAction(act::sequence({act::easeBackOut(act::scaleTo(0.3, 1)), act::callFunc([this] {
                                              musicNote_->runAction(
                                                  forever({act::moveBy(1, {0, 20}), act::moveBy(1, {0, -20})}));

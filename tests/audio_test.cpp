@@ -284,6 +284,28 @@ TEST_F(AudioTest, EffectsTakeFreeChannelsThenTheOldest) {
     EXPECT_TRUE(playingByLength().empty());
 }
 
+TEST_F(AudioTest, TheVoiceChannelHoldsOneLineAndLeavesTheEffectsAlone) {
+    auto audio = mixer();
+    ASSERT_TRUE(deviceOpen());
+    const Uint32 lenLong = loadedLength(dir / "long.wav");
+    const Uint32 lenOther = loadedLength(dir / "other.wav");
+    const Uint32 lenShort = loadedLength(dir / "short.wav");
+
+    // Every effect channel busy: a voice still finds its own, and takes no effect's.
+    for (int i = 0; i < 32; ++i) audio->playEffect("long.wav", true);
+    EXPECT_NE(audio->playVoice("other.wav"), 0u);
+    EXPECT_EQ(playingByLength(), (std::map<Uint32, int>{{lenLong, 32}, {lenOther, 1}}));
+    // The next voice cuts off the one still speaking; a new effect leaves the voice alone.
+    EXPECT_NE(audio->playVoice("short.wav", 0.5), 0u);
+    EXPECT_EQ(playingByLength(), (std::map<Uint32, int>{{lenLong, 32}, {lenShort, 1}}));
+    audio->playEffect("other.wav");
+    EXPECT_EQ(playingByLength(), (std::map<Uint32, int>{{lenLong, 31}, {lenOther, 1}, {lenShort, 1}}));
+    EXPECT_EQ(audio->playVoice("snd/none.mp3"), 0u);
+    EXPECT_EQ(missing, (std::map<std::string, int>{{"snd/none.mp3", 1}}));
+    audio->stopAllEffects();
+    EXPECT_TRUE(playingByLength().empty());
+}
+
 TEST_F(AudioTest, GainBecomesTheChannelVolumeAndPitchResamples) {
     auto audio = mixer();
     ASSERT_TRUE(deviceOpen());
@@ -419,6 +441,10 @@ TEST(TracingAudio, RecordsEachCallAndForwardsIt) {
          {{"ev", "effect"}, {"path", "snd/pop.mp3"}, {"pitch", 1.2}, {"pan", -0.5}, {"gain", 0.25}}},
         {[](eng::AudioEngine& a) { a.playEffect("snd/tick.mp3", true, 1.0, 0.0, 0.5); },
          {{"ev", "effect"}, {"path", "snd/tick.mp3"}, {"loop", true}, {"gain", 0.5}}},
+        // A voice is heard as an effect; its trace line is an effect's.
+        {[](eng::AudioEngine& a) { a.playVoice("snd/great.mp3"); }, {{"ev", "effect"}, {"path", "snd/great.mp3"}}},
+        {[](eng::AudioEngine& a) { a.playVoice("snd/oops.mp3", 0.5); },
+         {{"ev", "effect"}, {"path", "snd/oops.mp3"}, {"gain", 0.5}}},
         {[](eng::AudioEngine& a) { a.preloadEffect("snd/touch.mp3"); }, {{"ev", "preload"}, {"path", "snd/touch.mp3"}}},
         {[](eng::AudioEngine& a) { a.unloadEffect("snd/touch.mp3"); }, {{"ev", "unload"}, {"path", "snd/touch.mp3"}}},
         {[](eng::AudioEngine& a) { (void)a.isBackgroundMusicPlaying(); }, nullptr},

@@ -1,8 +1,10 @@
 // Shared by the art tests: a group of generated pictures, made once in memory by the pack's own
-// jobs (those whose first path starts with one of the given prefixes), and how much of a picture's
-// border is covered (a sprite cut off by its own edges).
+// jobs (those whose first path starts with one of the given prefixes), how much of a picture's
+// border is covered (a sprite cut off by its own edges), and the colour of an opaque pixel.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,6 +60,15 @@ inline int touchingEdges(const artgen::Canvas& c, bool bottom = true) {
     for (int x = 0; x < c.width(); ++x) n += c.alphaAt(x, c.height() - 1) > 8 || (bottom && c.alphaAt(x, 0) > 8);
     for (int y = 0; y < c.height(); ++y) n += c.alphaAt(0, y) > 8 || c.alphaAt(c.width() - 1, y) > 8;
     return n;
+}
+
+// The straight colour of an opaque pixel whose bottom-left corner is (x, y).
+inline std::array<int, 3> colourAt(const artgen::Canvas& c, int x, int y) {
+    cairo_surface_flush(c.surface());
+    const unsigned char* data = cairo_image_surface_get_data(c.surface());
+    const int stride = cairo_image_surface_get_stride(c.surface());
+    const auto px = *reinterpret_cast<const std::uint32_t*>(data + (c.height() - 1 - y) * stride + 4 * x);
+    return {int(px >> 16 & 0xff), int(px >> 8 & 0xff), int(px & 0xff)};
 }
 
 }  // namespace testart

@@ -6,6 +6,7 @@
 
 #include "app/GlobalVar.h"
 #include "app/SoundSetting.h"
+#include "app/StoreLinks.h"
 #include "engine/ui/label.h"
 #include "engine/ui/table_view.h"
 #include "engine/ui/toggle_button.h"
@@ -173,15 +174,49 @@ TEST_F(Menu, TheExitDialogsButtons) {
     h->keyBack();
     tapAt({500, 1300});  // the backdrop takes it: no sparkle
     EXPECT_EQ(bursts(), 0u);
-    tapAt(kExitYes.position);
-    auto urls = h->trace().eventsNamed("url");
-    ASSERT_EQ(urls.size(), 1u);
-    EXPECT_TRUE(exitDialog()->isVisible());
     tapAt(kExitClose.position);
     EXPECT_FALSE(exitDialog()->isVisible());
     h->keyBack();
     tapAt(kExitNo.position);
     EXPECT_TRUE(h->ended());
+}
+
+// "Yes" leads out of the game to a web page: a grown-up answers the parent gate first.
+TEST_F(Menu, TheExitDialogsYesOpensTheStorePageOnlyThroughTheParentGate) {
+    auto answerTheGate = [&](bool right) {
+        int x = 0, y = 0;
+        EXPECT_EQ(std::sscanf(question().c_str(), "%d X %d =", &x, &y), 2) << question();
+        for (char c : std::to_string(x * y + (right ? 0 : 1))) pressGate(c - '0');
+        pressGate(GATE_ENTER);
+    };
+    // A wrong answer, the back button and the backdrop each close the gate and the dialog.
+    for (int way : {0, int(GATE_BACK), int(GATE_BACKDROP)}) {
+        h->keyBack();
+        tapAt(kExitYes.position);
+        EXPECT_TRUE(gate()->isVisible()) << way;
+        EXPECT_FALSE(exitDialog()->isVisible()) << way;
+        if (way == 0) answerTheGate(false);
+        else if (way == GATE_BACK) pressGate(way);
+        else tapAt({30, 30});  // the backdrop
+        EXPECT_FALSE(gate()->isVisible()) << way;
+        EXPECT_FALSE(exitDialog()->isVisible()) << way;
+    }
+    EXPECT_TRUE(h->trace().eventsNamed("url").empty());
+    // The right answer opens the store page "yes" stands for, and the gate stays until closed.
+    h->keyBack();
+    tapAt(kExitYes.position);
+    answerTheGate(true);
+    auto urls = h->trace().eventsNamed("url");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0]["url"], kExitStoreUrl);
+    EXPECT_TRUE(gate()->isVisible());
+    pressGate(GATE_BACK);
+    // Rating afterwards still opens the rating page.
+    tapAt(kRate.position);
+    answerTheGate(true);
+    urls = h->trace().eventsNamed("url");
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[1]["url"], kRateStoreUrl);
 }
 
 TEST_F(Menu, TheParentGateAsksAMultiplicationAndOpensTheStoreOnlyForTheRightAnswer) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GlobalVar.h"
+#include "engine/ui/button.h"
 #include "characters/Themes.h"
 #include "scenes/ScenePlay.h"
 #include "scenes/layouts/MenuLayout.h"
@@ -75,6 +76,18 @@ TEST_F(Builder, TurnsGoFromDaddyToBabyAndCardsWaitUntilTheyHaveArrived) {
     EXPECT_EQ(tagged(0), nullptr);  // no cards once the family is complete
     EXPECT_EQ(tagged(DROP_ZONE_TAG + 4), nullptr);
     EXPECT_EQ(effects({common::kFinish}), 1u);
+    // Nothing on screen asks for a drop any more: the prompt has left over the top edge and the
+    // strip's arrows are gone.
+    h->runFor(0.5 + kOneFrame);
+    ASSERT_NE(tagged(PROMPT_TAG), nullptr);
+    EXPECT_GE(tagged(PROMPT_TAG)->getBoundingBox().minY(), 1536);
+    for (const auto& button : {kStripBack, kStripForward}) {
+        bool shown = false;
+        for (const auto& c : h->layer()->getChildren())
+            if (auto* g = dynamic_cast<eng::ButtonGroup*>(c.get()))
+                for (const auto& b : g->getChildren()) shown |= b->getPosition() == button.position && b->isVisible();
+        EXPECT_FALSE(shown) << button.picture;
+    }
 }
 
 TEST_F(Builder, ACardDroppedOnTheFingerDressesItAndOneBesideItGoesBack) {

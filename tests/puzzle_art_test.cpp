@@ -1,7 +1,8 @@
 // The figure puzzle's pictures against the puzzle table and the puppet rigs, over all seventeen
 // puzzles: the pieces placed at their targets cover their silhouette and stay inside it, the
 // solved figure is the member's puppet at rest (the rig lays those puppets out from the same
-// targets) and holds together, every piece fits its tray box without an empty rim, and the two
+// targets) and holds together, every piece fits its tray box without an empty rim and waits inside
+// its tray in any slot, and the two
 // pieces that may take each other's places fit either place.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "characters/PuppetRig.h"
 #include "characters/rigs/puzzle_cut.h"
 #include "draw/canvas.h"
+#include "generated_pictures.h"
 #include "puppet_art_support.h"
 #include "scenes/layouts/PuzzleLayout.h"
 
@@ -135,6 +137,30 @@ TEST_P(PuzzleArt, EveryPieceFitsItsTrayBoxWithoutAnEmptyRim) {
         ASSERT_FALSE(b.empty());
         EXPECT_LE(b.x0 + (c.width() - 1 - b.x1), 60);
         EXPECT_LE(b.y0 + (c.height() - 1 - b.y1), 60);
+    }
+}
+
+TEST_P(PuzzleArt, EveryPieceWaitsInsideItsTrayWhicheverSlotItIsDealtTo) {
+    // Over every pixel of a waiting piece's ink the table shows its tray's pale floor, not the rim
+    // nor the wood around it (the two are far apart in blue).
+    const Canvas& table = packed(puzzle::kBackground.picture);
+    const eng::Vec2* slots = z.pieces > 7 ? puzzle::kTray8 : puzzle::kTray7;
+    for (int i = 0; i < z.pieces; ++i) {
+        const Canvas& c = packed(puzzle::piecePicture(z, i));
+        double scale = puzzle::kTrayBox.width / c.width();
+        if (scale * c.height() > puzzle::kTrayBox.height) scale = puzzle::kTrayBox.height / c.height();
+        for (int s = 0; s < z.pieces; ++s) {
+            int over = 0;
+            for (int y = 0; y < c.height(); y += 3)
+                for (int x = 0; x < c.width(); x += 3) {
+                    if (c.alphaAt(x, y) < 128) continue;
+                    const int sx = int(slots[s].x + (x + 0.5 - c.width() / 2.0) * scale);
+                    const int sy = int(slots[s].y + (y + 0.5 - c.height() / 2.0) * scale);
+                    if (sx < 0 || sy < 0 || sx >= table.width() || sy >= table.height()) ++over;
+                    else over += testart::colourAt(table, sx, sy)[2] < 180;
+                }
+            EXPECT_EQ(over, 0) << puzzle::piecePicture(z, i) << " in slot " << s;
+        }
     }
 }
 

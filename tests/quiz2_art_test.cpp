@@ -2,7 +2,8 @@
 // whom_cards.cpp, quiz_titles.cpp), seen at the places the descriptions put them: each counting
 // hand raises as many separate fingers as it counts (the thumb only at five) and stays under the
 // number cards as they grow when tapped, the member cards are one size and keep apart as one pulses,
-// and the titles keep clear of the home button and of the cards below them.
+// and the titles keep clear of the home button and of the cards below them, the memory title
+// lettered as large as the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,4 +135,12 @@ TEST(Quiz2Art, TitlesKeepClearOfTheHomeButtonAndTheCards) {
         EXPECT_GT(ink.y0, t.below + qa::kTitleGap / 2);
         EXPECT_GE(ink.y1 - ink.y0, 100);
     }
+}
+
+TEST(Quiz2Art, TheMemoryTitleIsLetteredAsLargeAsTheWhoseFingerTitle) {
+    // Its lettering keeps above the memory cards' top row and is still as tall as the others'.
+    const Box memory = inkOnScreen(generated(memory::kTitle.picture), vec(memory::kTitle.position));
+    const Box whom = inkOnScreen(generated(whom::kTitle.picture), vec(whom::kTitle.position));
+    EXPECT_NEAR(memory.y1 - memory.y0, whom.y1 - whom.y0, 8);
+    EXPECT_GE(memory.x1 - memory.x0, 0.9 * (whom.x1 - whom.x0));
 }

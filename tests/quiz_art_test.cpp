@@ -24,8 +24,10 @@
 #include "draw/quiz_kit.h"
 #include "framework/registry.h"
 #include "generated_pictures.h"
+#include "scenes/layouts/MathLayout.h"
 #include "scenes/layouts/MemoryLayout.h"
 #include "scenes/layouts/MissingLayout.h"
+#include "scenes/layouts/WhomLayout.h"
 #include "sound/loudness.h"
 #include "sound/mp3.h"
 
@@ -36,14 +38,7 @@ namespace {
 
 const testart::GeneratedPictures generated({"img/memory_finger/", "img/math_finger/", "img/ui/characters/"});
 
-// The straight colour of an opaque pixel whose bottom-left corner is (x, y).
-std::array<int, 3> colourAt(const Canvas& c, int x, int y) {
-    cairo_surface_flush(c.surface());
-    const unsigned char* data = cairo_image_surface_get_data(c.surface());
-    const int stride = cairo_image_surface_get_stride(c.surface());
-    const auto px = *reinterpret_cast<const std::uint32_t*>(data + (c.height() - 1 - y) * stride + 4 * x);
-    return {int(px >> 16 & 0xff), int(px >> 8 & 0xff), int(px & 0xff)};
-}
+using testart::colourAt;
 
 // The screen box of a picture's ink (alpha above 16), the picture centred at `at` and scaled by
 // `scale`.
@@ -105,6 +100,42 @@ TEST(QuizArt, TableIsAWholeScreenLyingCalmUnderEveryCardPlace) {
                 for (int k = 0; k < 3; ++k) off = std::max(off, std::abs(c[k] - field[k]));
                 ASSERT_LE(off, 24) << at.x + dx << "," << at.y + dy;
             }
+}
+
+TEST(QuizArt, EveryCardOfEveryLevelLiesOnTheRugsField) {
+    // All round the edge of each card, as large as it shows, the rug's field: not its border, not
+    // the skirting board. The memory cards at every level's places, the whose-finger cards as they
+    // pulse, the number cards of the missing numbers' row as they are counted, its tiles and the
+    // finger math's cards as they grow when tapped.
+    const Canvas& table = generated(qa::kTable.path);
+    const std::array<int, 3> field = colourAt(table, 1024, 700);
+    struct Card {
+        Vec at;
+        double w, h;
+    };
+    std::vector<Card> cards;
+    for (const memory::Level& level : memory::kLayouts)
+        for (int i = 0; i < level.cards; ++i) cards.push_back({vec(level.at[i]), qa::kCardW, qa::kCardH});
+    for (eng::Vec2 p : whom::kCards)
+        cards.push_back({vec(p), qa::kMemberW * qa::kTappedScale, qa::kMemberH * qa::kTappedScale});
+    const double counted = missing::kCountScale;
+    for (eng::Vec2 p : missing::kRow) cards.push_back({vec(p), qa::kNumberW * counted, qa::kNumberH * counted});
+    for (eng::Vec2 p : missing::kTiles) cards.push_back({vec(p), double(qa::kNumberW), double(qa::kNumberH)});
+    for (eng::Vec2 p : math::kCards)
+        cards.push_back({vec(p), qa::kNumberW * qa::kTappedScale, qa::kNumberH * qa::kTappedScale});
+    for (const Card& c : cards) {
+        SCOPED_TRACE(testing::Message() << "card at " << c.at.x << "," << c.at.y);
+        int off = 0;
+        for (double u = 0; u <= 1.0001; u += 0.05)
+            for (const Vec edge : {Vec{u, 0}, Vec{u, 1}, Vec{0, u}, Vec{1, u}}) {
+                const int x = int(c.at.x + (edge.x - 0.5) * c.w), y = int(c.at.y + (edge.y - 0.5) * c.h);
+                const std::array<int, 3> seen = colourAt(table, x, y);
+                int d = 0;
+                for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(seen[k] - field[k]));
+                off += d > 24;
+            }
+        EXPECT_EQ(off, 0);
+    }
 }
 
 TEST(QuizArt, TitlesStayOnScreenClearOfTheHomeButton) {

@@ -184,10 +184,10 @@ TEST(FingerSong, TheSingersMouthsKeepToTheSungNotes) {
         mouths.push_back({questions[m].syllables, int(std::size(questions[m].syllables))});
         mouths.push_back({song::kAnswer, int(std::size(song::kAnswer))});
     }
-    mouths.push_back({song::kClosing, int(std::size(song::kClosing))});
-    mouths.push_back({song::kCoda, int(std::size(song::kCoda))});
-    ASSERT_EQ(mouths.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    // The ending's two lines, "Finger family ..." and the "la la la", are sung by the voice alone:
+    // the family on stage sways with still mouths.
+    ASSERT_EQ(mouths.size() + 2, lines.size());
+    for (std::size_t i = 0; i < mouths.size(); ++i) {
         SCOPED_TRACE(lines[i].words);
         double at = lines[i].at;
         std::size_t note = 0;

@@ -108,15 +108,35 @@ TEST_F(Song, TheVersePuppetsMouthSingsTheSyllablesOfItsVerse) {
             EXPECT_EQ(picture(puppet->getChildByTag(2)), pictures[v.mouth]) << v.at;
         }
     }
-    // The family of the ending sings along: "Fing-" and then the coda's "la".
+}
+
+TEST_F(Song, TheFamilyOfTheIntroAndTheEndingSwaysWithStillMouths) {
+    // Every frame of the intro and of the ending, each of the five puppets shows the mouth it was
+    // built with and runs no talking action (tag 1) on it; the words are the song's, not theirs.
     start(0);
-    h->runUntil(kEndingStart + 0.1);
-    EXPECT_EQ(picture(tagged(0)->getChildByTag(2)), "img/animation/human/daddy/mouth3.png");
-    EXPECT_EQ(picture(tagged(3)->getChildByTag(2)), "img/animation/human/sister/mouth3.png");
-    h->runUntil(kEndingStart + kCodaAfter + 0.1);
-    EXPECT_EQ(picture(tagged(0)->getChildByTag(2)), "img/animation/human/daddy/mouth2.png");
-    // The baby keeps its pacifier in.
-    EXPECT_EQ(picture(tagged(4)->getChildByTag(2)), "img/animation/human/baby/mouth.png");
+    auto family = [&] {
+        std::vector<eng::Node*> puppets;
+        for (const auto& c : h->layer()->getChildren())
+            // The family at half size, not the hand (tagged 2) nor the last verse's puppet (tagged 1).
+            if (c->getTag() >= 0 && c->getTag() <= 4 && c->getScale() == kFamilyScale) puppets.push_back(c.get());
+        return puppets;
+    };
+    for (double from : {0.0, 54.5}) {
+        h->runUntil(from + 2 * kOneFrame);
+        const std::vector<eng::Node*> puppets = family();
+        ASSERT_EQ(puppets.size(), 5u) << from;
+        std::vector<std::string> still;
+        for (eng::Node* p : puppets) still.push_back(picture(p->getChildByTag(2)));
+        // Until the family has sunk away (the ending's removes itself 9 s in).
+        while (h->time() < from + 8.9) {
+            h->step();
+            for (std::size_t i = 0; i < puppets.size(); ++i) {
+                eng::Node* mouth = puppets[i]->getChildByTag(2);
+                ASSERT_EQ(mouth->getActionByTag(1), nullptr) << "member " << i << " at " << h->time();
+                ASSERT_EQ(picture(mouth), still[i]) << "member " << i << " at " << h->time();
+            }
+        }
+    }
 }
 
 TEST_F(Song, TheBabysHereWiggleIsShorter) {
@@ -203,9 +223,14 @@ TEST_F(Song, TheFlowerCallsTheBeeOnceAndATapSendsItHomeInSixSeconds) {
     const eng::Rect box = flower->getBoundingBox();
     tapAt({box.midX(), box.midY()});
     tapAt({box.midX(), box.midY()});  // the bee is already on its way: nothing new
+    // The flower stands where the show places it, and the bee's flight ends on it.
+    EXPECT_EQ(flower->getPosition(), eng::Vec2(1948, -10));
+    EXPECT_EQ(flower->getAnchorPoint(), eng::Vec2(0.66, 0));
+    EXPECT_EQ(flower->getScale(), 0.5);
+    EXPECT_EQ(flower->getLocalZOrder(), 4);
     h->runFor(6.1);
-    EXPECT_NEAR(bee->getPositionX(), kBeeAtFlower.x, 1e-6);
-    EXPECT_NEAR(bee->getPositionY(), kBeeAtFlower.y, 1e-6);
+    EXPECT_NEAR(bee->getPositionX(), 1848, 1e-6);
+    EXPECT_NEAR(bee->getPositionY(), 310, 1e-6);
     const double start = h->time();
     tapAt(bee->getPosition());
     EXPECT_FALSE(static_cast<eng::Sprite*>(bee)->isFlippedX());

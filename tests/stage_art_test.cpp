@@ -6,6 +6,7 @@
 // no sprite is cut by its edges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -233,18 +234,31 @@ TEST(StageArt, BeeLandsOnTheBloomAndFlowerStaysOnScreen) {
 }
 
 TEST(StageArt, TheFlowerLeavesEveryThemeCardInSight) {
-    // The flower's picture on screen, and each card where its page shows it.
+    // Drawn after the cards, the flower would cover what it overlaps: no card's ink comes within
+    // kGap of the flower's ink, wherever a card stands on its page.
+    constexpr double kGap = 6;
     const Canvas& flower = generated(st::kFlower.path);
     const double fx0 = st::kFlower.at.x - st::kFlower.anchor.x * flower.width() * st::kFlower.scale;
     const double fy0 = st::kFlower.at.y - st::kFlower.anchor.y * flower.height() * st::kFlower.scale;
     const double fx1 = fx0 + flower.width() * st::kFlower.scale, fy1 = fy0 + flower.height() * st::kFlower.scale;
+    auto flowerNear = [&](Vec p) {
+        for (double dy = -kGap; dy <= kGap; dy += 2)
+            for (double dx = -kGap; dx <= kGap; dx += 2)
+                if (alphaOnScreen(flower, st::kFlower, p + Vec{dx, dy}) > 16) return true;
+        return false;
+    };
     for (int i = 0; i < song::kThumbnails; ++i) {
         const std::unique_ptr<Canvas> card = fromPack(themes::gridThumbnailPicture(themes::kGridThemes[i]));
         ASSERT_NE(card, nullptr) << i;
         const Vec at = vec(song::gridPosition(i)) - Vec{song::kPageWidth * (i / 9), 0};
-        const double cx0 = at.x - card->width() / 2.0, cx1 = at.x + card->width() / 2.0;
-        const double cy0 = at.y - card->height() / 2.0, cy1 = at.y + card->height() / 2.0;
-        EXPECT_TRUE(fx1 <= cx0 || cx1 <= fx0 || fy1 <= cy0 || cy1 <= fy0) << "card " << i;
+        const Vec corner{at.x - card->width() / 2.0, at.y - card->height() / 2.0};
+        const double x0 = std::max(corner.x, fx0 - kGap), x1 = std::min(corner.x + card->width(), fx1 + kGap);
+        const double y0 = std::max(corner.y, fy0 - kGap), y1 = std::min(corner.y + card->height(), fy1 + kGap);
+        int touching = 0;
+        for (double y = std::floor(y0) + 0.5; y < y1; ++y)
+            for (double x = std::floor(x0) + 0.5; x < x1; ++x)
+                if (alphaOnScreen(*card, corner, {0, 0}, {x, y}) > 16 && flowerNear({x, y})) ++touching;
+        EXPECT_EQ(touching, 0) << "card " << i;
     }
 }
 

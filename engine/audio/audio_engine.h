@@ -1,4 +1,5 @@
-// AudioEngine: background music (one stream, once or looping) and short effects, by asset path.
+// AudioEngine: background music (one stream, once or looping), short effects and spoken lines (one
+// at a time on a voice channel of their own), by asset path.
 // Backends: SDL_mixer (a real device, or SDL's dummy driver headless) and a silent one; a tracing
 // decorator records every call. A missing or undecodable sound is silent and reported once, with
 // what is wrong with it.
@@ -29,6 +30,13 @@ public:
     // on both sides), gain 0..1. When every channel is busy the effect started longest ago gives way.
     virtual unsigned playEffect(const std::string& path, bool loop = false, double pitch = 1.0,
                                 double pan = 0.0, double gain = 1.0) = 0;
+    // Plays a spoken line once on the voice channel, which holds one line at a time: a line still
+    // speaking is cut off by the new one, while effects and music play on. Ids and failures as for
+    // playEffect. A backend without a voice channel plays the line as an effect.
+    virtual unsigned playVoice(const std::string& path, double gain = 1.0) {
+        return playEffect(path, false, 1.0, 0.0, gain);
+    }
+    // Stops every effect and the voice.
     virtual void stopAllEffects() = 0;
 };
 

@@ -1,5 +1,5 @@
 // The SDL_mixer backend: one Mix_Music stream for the background music and Mix_Chunk effects cached
-// by path, played on a fixed pool of mixing channels. When no device opens it keeps running as
+// by path, played on a fixed pool of mixing channels, and one more channel for the voice. When no device opens it keeps running as
 // silence with the same music state, so the game behaves the same with or without a sound card.
 #include "engine/audio/audio_engine.h"
 
@@ -21,7 +21,9 @@
 namespace eng {
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int kEffectChannels = 32;
+constexpr int kVoiceChannel = kEffectChannels;  // the one channel past the effects' pool
+constexpr int kChannels = kEffectChannels + 1;
 constexpr int kFrequency = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kBufferFrames = 1024;
@@ -151,15 +153,15 @@ public:
         if (!device_) return fileUsable(path) ? nextId() : 0;
         Sound* s = sound(path);
         if (!s) return 0;
-        Mix_Chunk* chunk = chunkFor(*s, pitch);
-        const int ch = takeChannel();
-        Mix_Volume(ch, toMixVolume(gain));
-        applyPan(ch, pan);
-        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return 0;
-        const bool replaced = channels_[ch].chunk != nullptr;
-        channels_[ch] = {chunk, ++playSerial_};
-        if (replaced) freeRetired();
-        return nextId();
+        return start(takeChannel(), chunkFor(*s, pitch), loop, pan, gain);
+    }
+    unsigned playVoice(const std::string& path, double gain) override {
+        reapChannels();
+        if (!device_) return fileUsable(path) ? nextId() : 0;
+        Sound* s = sound(path);
+        if (!s) return 0;
+        Mix_HaltChannel(kVoiceChannel);  // the line still speaking gives way
+        return start(kVoiceChannel, s->base, false, 0.0, gain);
     }
 
     void stopAllEffects() override {
@@ -316,12 +318,22 @@ private:
         return c;
     }
 
-    // A free channel, or when all are busy the one whose sound started longest ago.
+    unsigned start(int ch, Mix_Chunk* chunk, bool loop, double pan, double gain) {
+        Mix_Volume(ch, toMixVolume(gain));
+        applyPan(ch, pan);
+        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return 0;
+        const bool replaced = channels_[ch].chunk != nullptr;
+        channels_[ch] = {chunk, ++playSerial_};
+        if (replaced) freeRetired();
+        return nextId();
+    }
+
+    // A free effect channel, or when all are busy the one whose sound started longest ago.
     int takeChannel() {
-        for (int ch = 0; ch < kChannels; ++ch)
+        for (int ch = 0; ch < kEffectChannels; ++ch)
             if (!Mix_Playing(ch)) return ch;
         int oldest = 0;
-        for (int ch = 1; ch < kChannels; ++ch)
+        for (int ch = 1; ch < kEffectChannels; ++ch)
             if (channels_[ch].serial < channels_[oldest].serial) oldest = ch;
         Mix_HaltChannel(oldest);
         return oldest;

@@ -1,6 +1,7 @@
 // The silent backend: no device at all. It keeps the music state the game asks for (playing after a
 // play, stopped after a stop; a stream played once stays "playing" until it is stopped, since
-// nothing here measures time) and hands out effect ids, so game logic runs as it would with sound.
+// nothing here measures time) and hands out effect ids (a voice is an effect here), so game logic runs
+// as it would with sound.
 #include <algorithm>
 #include <cmath>
 

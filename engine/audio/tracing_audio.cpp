@@ -1,5 +1,5 @@
 // The tracing decorator: every call that changes what is heard becomes a trace event ("music",
-// "effect", "preload", "unload") before it is forwarded, so a "missing" event the inner engine causes
+// "effect" for effects and voices alike, "preload", "unload") before it is forwarded, so a "missing" event the inner engine causes
 // follows the call that caused it. Queries and stopAllEffects (which has no event of its own) are
 // forwarded untraced. Values are recorded as the game passed them.
 #include "engine/audio/audio_engine.h"
@@ -43,6 +43,13 @@ public:
         if (gain != 1.0) f["gain"] = gain;
         trace_.emit("effect", std::move(f));
         return inner_->playEffect(path, loop, pitch, pan, gain);
+    }
+    unsigned playVoice(const std::string& path, double gain) override {
+        // Traced as the effect it is to a listener: the voice channel only decides what it cuts off.
+        nlohmann::json f = {{"path", path}};
+        if (gain != 1.0) f["gain"] = gain;
+        trace_.emit("effect", std::move(f));
+        return inner_->playVoice(path, gain);
     }
     void stopAllEffects() override { inner_->stopAllEffects(); }
 

@@ -51,12 +51,11 @@ inline constexpr layout::Sprite kStage[STAGE_SPRITES] = {
     {.picture = kTreePicture, .position = {1948, 888}},
     {.picture = kTreePicture, .position = {1800, 800}},  // in front of the other two
     {.picture = kBirdFrames[0], .position = {2248, 800}},  // just off the right edge
-    // Low in the corner, its bloom under the theme grid's bottom row, its stem running off the edge.
-    {.picture = "img/ui/flower.png", .position = {1948, -104}, .anchor = {0.66, 0}, .scale = 0.5, .z = DECOR_Z},
+    {.picture = "img/ui/flower.png", .position = {1948, -10}, .anchor = {0.66, 0}, .scale = 0.5, .z = DECOR_Z},
     {.picture = kBeeFrames[0], .position = {1124, 1736}, .z = DECOR_Z, .flipX = true},  // above the top edge
 };
 // Where the bee lands on the flower.
-inline constexpr eng::Vec2 kBeeAtFlower{1848, 216};
+inline constexpr eng::Vec2 kBeeAtFlower{1848, 310};
 
 // The hand, invisible until a verse pops it, and the five fingers on it (in its own space, hidden,
 // tagged with their member); each finger shows its member's finger picture in the member's theme.
@@ -125,8 +124,8 @@ inline constexpr double kAnswerAfter = 5, kCodaAfter = 5;
 
 // The sung syllables, as the singers' mouths show them: each syllable's note length (in eighths,
 // a quarter of a second) and the mouth it is sung with, a rest with the mouth closed. The verse
-// puppet sings its question from the moment its verse starts and the answer kAnswerAfter later;
-// the family of the ending sings the closing line and, kCodaAfter later, the "la la la".
+// puppet sings its question from the moment its verse starts and the answer kAnswerAfter later.
+// The family of the intro and of the ending only sways: their mouths stay still.
 enum Mouth { CLOSED, HALF, OPEN, ROUND, MOUTH_SHAPES };
 struct Syllable {
     double eighths;
@@ -148,14 +147,6 @@ constexpr Question question(int member) {
 // "Here I am, here I am. How do you do?"
 inline constexpr Syllable kAnswer[] = {eighth(HALF), eighth(OPEN), {2, OPEN}, eighth(HALF), eighth(OPEN), {2, OPEN},
                                        eighth(OPEN), eighth(ROUND), {2, ROUND}, {2, ROUND}, {2, CLOSED}};
-// "Finger family, finger family, we love you!"
-inline constexpr Syllable kClosing[] = {eighth(HALF), eighth(OPEN), eighth(OPEN), {0.5, HALF}, {0.5, HALF},
-                                        eighth(HALF), eighth(OPEN), eighth(OPEN), {0.5, HALF}, {0.5, HALF},
-                                        {2, HALF}, {2, OPEN}, {4, ROUND}, {4, CLOSED}};
-// "La la la, la la la, la la la la!"
-inline constexpr Syllable kCoda[] = {eighth(OPEN), eighth(OPEN), {2, OPEN}, eighth(OPEN), eighth(OPEN), {2, OPEN},
-                                     eighth(OPEN), eighth(OPEN), {2, OPEN}, {4, OPEN}};
-
 // The rainbow shows only when a cloud is tapped: its bands (38 MB of pixels) are decoded then, in the
 // cloud's squash before the first band fades in, rather than with the scene.
 inline constexpr auto kRainbowPictures =

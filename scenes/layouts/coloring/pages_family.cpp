@@ -57,13 +57,14 @@ PageArt folder1() {
         }
         r[4] = {lining(x1, y1), {}, {}};
     }
-    // The trunks: puffed legs over the tights.
+    // A pouch on each side of his utility belt, hanging over the hip on its strap, its flap
+    // buttoned down.
     {
-        Region puff{blob({{36, 322}, {38, 372}, {70, 410}, {122, 420}, {166, 404}, {172, 350}, {162, 312}, {100, 300}}, 0.9),
-                    {curve({{44, 334}, {100, 322}, {162, 332}}), curve({{96, 416}, {90, 370}, {100, 324}})},
-                    {}};
-        r[7] = placedAt(puff, {102, 353});
-        r[8] = placedAt(mirroredRegion(puff, 0), {311, 354});
+        Region pouch{polygon({{-30, -40}, {30, -40}, {34, 30}, {-34, 30}}, 14),
+                     {curve({{-34, 12}, {0, 2}, {34, 12}}), curve({{-12, 30}, {-10, 56}}), curve({{12, 30}, {10, 56}})},
+                     {circle({0, -4}, 7)}};
+        r[7] = placedAt(pouch, {102, 353});
+        r[8] = placedAt(mirroredRegion(pouch, 0), {311, 354});
     }
     // The trunks and belt.
     r[6] = placedAt({polygon({{130, 458}, {276, 458}, {284, 380}, {250, 352}, {206, 346}, {162, 352}, {122, 380}}, 18),

@@ -8,6 +8,7 @@
 
 #include "draw/face.h"
 #include "draw/paint.h"
+#include "draw/quiz_kit.h"
 #include "draw/spot.h"
 #include "draw/text.h"
 #include "draw/ui_kit.h"
@@ -341,29 +342,36 @@ void memory(Canvas& c, const Box& w) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Finger Math: two fingers and three fingers, added up.
+// Finger Math: the game's counting hand raising three fingers, and the number card that matches it,
+// picked out among the cards the child chooses from.
 
 void fingerMath(Canvas& c, const Box& w) {
-    const Vec m = w.centre();
-    HandLook two;
-    two.raised[0] = false, two.raised[3] = false, two.raised[4] = false;
-    two.mirrored = true;
-    two.degrees = -6;
-    HandLook three;
-    three.raised[0] = false, three.raised[4] = false;
-    three.degrees = 6;
-    hand(c, {w.x0 + 112, w.y0 - 10}, 0.72, two);
-    hand(c, {w.x1 - 112, w.y0 - 10}, 0.72, three);
-    // The plus sign between them.
-    const Shape plus = roundedPolygon({{-13, 40}, {13, 40}, {13, 13}, {40, 13}, {40, -13}, {13, -13},
-                                       {13, -40}, {-13, -40}, {-13, -13}, {-40, -13}, {-40, 13}, {-13, 13}},
-                                      8);
-    const Vec at{m.x, m.y - 20};
-    buttonBody(c, translated(plus, at), palette::yellow, 6);
-    // How many, over each hand.
-    drawText(c, "2", {w.x0 + 96, w.y1 - 46}, numberLettering(70, palette::orange));
-    drawText(c, "3", {w.x1 - 96, w.y1 - 46}, numberLettering(70, palette::blue));
-    sparkle(c, {m.x, w.y1 - 50}, 14, palette::yellow);
+    constexpr int kCount = 3;
+    Canvas hand(quizart::kHandW, quizart::kHandH);
+    quizart::countingHand(hand, kCount);
+    const double scale = 0.5;
+    placePicture(c, hand, {w.x0 + 150, w.y0 - 4}, {0.5, 0}, {scale, scale}, -6);
+    // The cards: the matching one larger, tilted and glowing, with as many dots as fingers.
+    const double tile = 96;
+    const Vec right{w.x1 - 104, w.y0 + 150};
+    fill(c, circle(right, 96), Colour::hex(0xfff3a0, 0.85));
+    const Shape card = rotated(roundRect(right.x - tile * 0.65, right.y - tile * 0.75, tile * 1.3, tile * 1.5, 26), right, 6);
+    buttonBody(c, card, palette::blue, 6);
+    drawText(c, std::to_string(kCount), {right.x + 2, right.y + 14}, numberLettering(92, palette::white));
+    for (int k = 0; k < kCount; ++k)
+        fill(c, circle(rotatedClockwise({right.x + (k - 1) * 26.0, right.y - 58}, right, 6), 8.5), palette::white);
+    const struct {
+        Vec at;
+        int number;
+        Colour colour;
+    } others[] = {{{w.x1 - 170, w.y1 - 64}, 1, palette::orange}, {{w.x1 - 56, w.y1 - 70}, 5, palette::green}};
+    for (const auto& o : others) {
+        const Shape small = roundRect(o.at.x - 34, o.at.y - 38, 68, 76, 18);
+        buttonBody(c, small, o.colour, 5);
+        drawText(c, std::to_string(o.number), {o.at.x, o.at.y + 2}, numberLettering(52, palette::white));
+    }
+    sparkle(c, {right.x - 92, right.y + 92}, 14, palette::yellow);
+    sparkle(c, {w.x0 + 40, w.y1 - 40}, 12, palette::yellow);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,8 +24,11 @@ using namespace artgen;
 
 namespace {
 
-constexpr int kCardW = 480, kCardH = 330;
+// A little smaller than their places allow: the meadow's flower stands in front of the bottom
+// right card, and the card keeps clear of its bloom.
+constexpr int kCardW = 460, kCardH = 270;
 constexpr double kInset = 8, kFrame = 20;  // the card's edge inside the picture, the frame's width
+constexpr double kCorner = 62;            // the card's round corners
 
 enum class Motif {
     Hearts, Bolts, Gears, Stars, Zigzags, Horseshoes, Cacti, Suns, Batik, Leaves, Drops, Spots, Honeycomb,
@@ -57,7 +60,7 @@ CardLook cardLook(int theme) {
     case 13: return look(0xa9652e, 0xf6e6cf, 0xd9a86a, Motif::Stars);        // cowboy
     case 14: return look(0x6d8b8f, 0xe6eeee, 0x8fb79a, Motif::Leaves);       // koala
     case 15: return look(0x8e3bb5, 0xf3e4f8, 0xf28ab8, Motif::Lotus);        // Thai
-    case 16: return look(0xc2187a, 0xfde6f2, 0xff8f00, Motif::DotRings);     // India
+    case 16: return look(0xc2187a, 0xe0f4f4, 0xff8f00, Motif::DotRings);     // India: a peacock ground
     case 17: return look(0xf5a000, 0xfff4c2, 0xffc94a, Motif::Bolts);        // hero
     case 18: return look(0x7b4b2a, 0xf4e3cf, 0xb98558, Motif::Batik);        // Indonesian
     case 19: return look(0x3f51b5, 0xeef0ff, 0xf48fb1, Motif::Blossoms);     // Japanese
@@ -234,27 +237,26 @@ Bytes fingerPicture(const std::string& path) {
 // 190 x 250, the puppet itself about 150 x 238 of it, an animal's ears a little wider).
 constexpr double kScale[5] = {0.95, 0.9, 0.86, 0.82, 0.77};
 
-// The columns of a picture that carry the puppet (alpha above a trace).
+// The columns of a picture that carry the puppet (alpha above a trace), and the highest row.
 struct Columns {
-    int left, right;
+    int left, right, top;
 };
 Columns inkColumns(const Canvas& p) {
-    Columns c{p.width(), -1};
+    Columns c{p.width(), -1, 0};
     for (int x = 0; x < p.width(); ++x)
         for (int y = 0; y < p.height(); y += 2)
             if (p.alphaAt(x, y) > 24) {
-                c.left = std::min(c.left, x), c.right = std::max(c.right, x);
-                break;
+                c.left = std::min(c.left, x), c.right = std::max(c.right, x), c.top = std::max(c.top, y);
             }
     return c;
 }
 
 void drawCard(Canvas& c, int theme) {
     const CardLook k = cardLook(theme);
-    const Shape card = roundRect(kInset, kInset, kCardW - 2 * kInset, kCardH - 2 * kInset, 46);
+    const Shape card = roundRect(kInset, kInset, kCardW - 2 * kInset, kCardH - 2 * kInset, kCorner);
     toon(c, card, Toon(k.frame).shadow(0.05));
     const double g = kInset + kFrame;
-    const Shape ground = roundRect(g, g, kCardW - 2 * g, kCardH - 2 * g, 30);
+    const Shape ground = roundRect(g, g, kCardW - 2 * g, kCardH - 2 * g, kCorner - kFrame + 4);
     fill(c, ground, k.ground);
     // The motif: a loose lattice of little shapes, every other row shifted, each turned a little.
     clipped(c, ground, [&] {
@@ -281,7 +283,9 @@ void drawCard(Canvas& c, int theme) {
     // smallest one's width.
     const double span = kCardW - 2 * g - 8;
     const double smallest = (shown[4].right + 1 - shown[4].left) * kScale[4];
-    const double fit = std::min(1.0, span / (total - 2 * smallest));
+    double tallest = 0;
+    for (int m = 0; m < themes::kMemberCount; ++m) tallest = std::max(tallest, (shown[m].top + 1) * kScale[m]);
+    const double fit = std::min({1.0, span / (total - 2 * smallest), (kCardH - 2 * g - 2) / tallest});
     const double overlap = std::max(0.0, (total * fit - span) / 4);
     double left = g + 4;
     for (int m = 0; m < themes::kMemberCount; ++m) {

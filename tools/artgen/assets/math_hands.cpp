@@ -102,7 +102,9 @@ void foldedThumb(Canvas& c) {
     stroke(c, curve({from + u * 70 + Vec{-8, 26}, from + u * 66, from + u * 70 + Vec{8, -26}}), kCrease, 5);
 }
 
-void countingHand(Canvas& c, int count) {
+}  // namespace
+
+void artgen::quizart::countingHand(Canvas& c, int count) {
     bool raised[5] = {};
     for (int k = 0; k < count; ++k) raised[kCountOrder[k]] = true;
     std::vector<Shape> fingers;
@@ -151,8 +153,6 @@ void countingHand(Canvas& c, int count) {
         for (double x = x0 + 25; x < x0 + 250; x += 40) fill(k, circle({x, 53}, 6), highlightOf(kCuff, 0.4));
     }));
 }
-
-}  // namespace
 
 ARTGEN_FAMILY(math_hands) {
     for (int i = 0; i < math::kCounts; ++i)

@@ -1,5 +1,5 @@
 // The horse family (theme 10): chestnut ponies with a dark mane and flowing tail, a white blaze,
-// a long pale muzzle with round nostrils, and hooves over white socks. The grown-ups' head is drawn
+// a long pale muzzle with round nostrils, and hooves under short white socks. The grown-ups' head is drawn
 // with its mouth, closed in "mouth1.png", open in "mouth2.png", half open in
 // "mouth3.png" and round in "mouth4.png"; the eyes sit on top.
 #include <algorithm>
@@ -26,9 +26,12 @@ constexpr Colour innerEar = Colour::hex(0xf2a28a);
 
 void hoof(Canvas& c, const Mark& m, const Pen& pen) {
     const Shape leg = roundRect(m.x0, m.y0, m.w(), m.h(), m.w() * 0.3);
-    toon(c, leg, Toon(fur::white).shadow(0.16).noGlint().outline(pen.line()).with([&](Canvas& k) {
-        // The hoof is as tall as a short leg's: a taller leg reaches up behind the body.
+    toon(c, leg, Toon(fur::coat).shadow(0.16).noGlint().outline(pen.line()).with([&](Canvas& k) {
+        // The hoof is as tall as a short leg's: a taller leg reaches up behind the body in its coat.
+        // A white sock just above the hoof, as short on a long leg as on a short one.
         const double band = 0.46 * std::min(m.h(), m.w()) / m.h();
+        const double sock = 0.3 * std::min(m.h(), m.w()) / m.h();
+        fill(k, roundRect(m.x0 - 10, m.y0 - 10, m.w() + 20, m.h() * (band + sock) + 10, 0), fur::white);
         fill(k, roundRect(m.x0 - 10, m.y0 - 10, m.w() + 20, m.h() * band + 10, 0), fur::hoof);
         stroke(k, curve({m.at(0, band), m.at(0.5, band - 0.04 * std::min(m.h(), m.w()) / m.h()), m.at(1, band)}), kInkColour,
                pen.ink * 0.8);

@@ -349,18 +349,32 @@ ArtPuppet dinosaurArt(int member) {
                           {"mouth3.png", [d](Canvas& c) { mouth(c, d, MouthShape::Half, 7); }},
                           {"mouth4.png", [d](Canvas& c) { mouth(c, d, MouthShape::Round, 7); }}}});
 
-    // The finger picture: the dinosaur's head on a sleeve of its skin with the striped belly.
-    art.finger = [d](Canvas& c) {
-        const double ink = 5;
-        const Shape sleeve = roundedPolygon({{40, 8}, {150, 8}, {142, 118}, {48, 118}}, 24);
-        toon(c, sleeve, Toon(d.skin).shadow(0.12).noGlint().outline(inkOf(ink)).with([&](Canvas& k) {
-            const Shape belly = ellipse({95, 52}, 34, 56);
-            fill(k, belly, d.belly);
-            clipped(k, belly, [&] {
-                for (double y = 22; y < 110; y += 18) stroke(k, curve({{55, y + 4}, {95, y - 4}, {135, y + 4}}), shadowOf(d.belly, 1.3), 3);
-            });
-            outline(k, belly, inkOf(3.5));
+    // The finger picture: the dinosaur's head on a sleeve of its skin with the striped belly; the
+    // baby peeks out of the spotted bottom of its egg shell, cracked open round the top, as it
+    // hatches on its puppet (the shell drawn last, its teeth over the baby's chin).
+    const auto eggShell = [](Canvas& c, double ink) {
+        std::vector<Vec> rim{{46, 8}, {144, 8}, {164, 48}, {166, 88}};
+        const int teeth = 6;
+        for (int i = 0; i <= teeth * 2; ++i) rim.push_back({164 - 138.0 * i / (teeth * 2), i % 2 ? 116.0 : 90.0});
+        rim.insert(rim.end(), {{24, 88}, {26, 48}});
+        toon(c, roundedPolygon(rim, 5), Toon(kShell).shadow(0.12).outline(inkOf(ink)).with([&](Canvas& k) {
+            for (Vec p : {Vec{60, 34}, Vec{116, 24}, Vec{142, 66}, Vec{52, 76}, Vec{98, 58}})
+                fill(k, ellipse(p, 14, 11), kShellSpot);
         }));
+    };
+    art.finger = [d, eggShell](Canvas& c) {
+        const double ink = 5;
+        if (!d.baby()) {
+            const Shape sleeve = roundedPolygon({{40, 8}, {150, 8}, {142, 118}, {48, 118}}, 24);
+            toon(c, sleeve, Toon(d.skin).shadow(0.12).noGlint().outline(inkOf(ink)).with([&](Canvas& k) {
+                const Shape belly = ellipse({95, 52}, 34, 56);
+                fill(k, belly, d.belly);
+                clipped(k, belly, [&] {
+                    for (double y = 22; y < 110; y += 18) stroke(k, curve({{55, y + 4}, {95, y - 4}, {135, y + 4}}), shadowOf(d.belly, 1.3), 3);
+                });
+                outline(k, belly, inkOf(3.5));
+            }));
+        }
         auto wholeHead = [d](Canvas& k, double w) {
             head(k, d, w);
             eyes(k, d, 1, w);
@@ -377,6 +391,7 @@ ArtPuppet dinosaurArt(int member) {
             cairo_translate(c.cr(), -drawn.centre().x, -bottom);
             wholeHead(c, ink / s);
         });
+        if (d.baby()) eggShell(c, ink);
     };
     return art;
 }

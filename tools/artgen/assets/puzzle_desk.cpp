@@ -39,23 +39,24 @@ struct Area {
     }
 };
 
-// The left tray holds the slots above the bottom row, the bottom tray the rest. The bottom tray is
-// a little lower than its tallest pieces, so the tallest figures' feet stand on the mat above it.
+// The left tray holds the slots above the bottom row, the bottom tray the rest; each holds the
+// whole box a waiting piece fits in, with a rim round it.
 void trays(Area& column, Area& row) {
     const double hw = puzzle::kTrayBox.width / 2 + 14, hh = puzzle::kTrayBox.height / 2 + 10;
     auto add = [&](eng::Vec2 slot) {
         if (slot.y > puzzle::kTray7[3].y + hh) column.add(slot, hw, hh);
-        else row.add(slot, hw, hh - 23);
+        else row.add(slot, hw, hh);
     };
     for (eng::Vec2 s : puzzle::kTray7) add(s);
     for (eng::Vec2 s : puzzle::kTray8) add(s);
 }
 
-// The felt mat under the silhouette: from just above the bottom tray to just under the title,
-// wide enough for the widest figure, centred where the silhouette stands.
+// The felt mat under the silhouette: from behind the bottom tray's top edge (the tallest figures'
+// feet come down to it) to just under the title, wide enough for the widest figure, centred where
+// the silhouette stands.
 Area matArea(const Area& column, const Area& row) {
     Area m;
-    m.y0 = row.y1 + 8;
+    m.y0 = row.y1 - 40;
     m.y1 = puzzle::kTitle.position.y - 120;
     const double half = std::min(puzzle::kSilhouetteAt.x - column.x1 - 90, 560.0);
     m.x0 = puzzle::kSilhouetteAt.x - half, m.x1 = puzzle::kSilhouetteAt.x + half;

@@ -38,8 +38,9 @@ constexpr Colour trim = Colour::hex(0xfff6ea);
 // The floor and the skirting board stand below the wall's foot.
 constexpr double kFloorTop = kWallFoot - 28;
 
-// The corners of the rug, counter-clockwise from the bottom left: wider toward the viewer.
-const std::vector<Vec> kRug = {{96, 40}, {1952, 40}, {1812, 1258}, {236, 1258}};
+// The corners of the rug, counter-clockwise from the bottom left: wider toward the viewer. Its far
+// end runs under the skirting board, so every row of cards the games lay out lies inside its field.
+const std::vector<Vec> kRug = {{96, 40}, {1952, 40}, {1846, kFloorTop + 66}, {202, kFloorTop + 66}};
 
 // The convex polygon `p` (counter-clockwise) with every edge moved `d` inward.
 std::vector<Vec> inset(const std::vector<Vec>& p, double d) {
@@ -91,16 +92,18 @@ void wall(Canvas& c) {
 
 // A small window high on the right, the sky and a cloud in it, between two curtains.
 void window(Canvas& c) {
-    const double x0 = 1800, x1 = 1984, y0 = 1350, y1 = 1506;
+    const double x0 = 1800, x1 = 1984, y0 = kWallFoot + 34, y1 = 1514;
+    // The cloud, the sun and the curtains are drawn for a window from 1350 to 1506 and follow it.
+    auto wy = [&](double y) { return y0 + (y - 1350) * (y1 - y0) / (1506 - 1350); };
     const Shape frame = roundRect(x0, y0, x1 - x0, y1 - y0, 18);
     const Shape glass = roundRect(x0 + 16, y0 + 16, x1 - x0 - 32, y1 - y0 - 32, 8);
     toon(c, frame, Toon(palette::white).shadow(0.06).noGlint().outline(kInk));
     fillGradient(c, glass, {0, y0}, Colour::hex(0xe6f7ff), {0, y1}, Colour::hex(0x9ad8ff));
     clipped(c, glass, [&] {
-        const Shape cloud = group({circle({1870, 1392}, 26), circle({1902, 1408}, 32), circle({1936, 1390}, 24),
-                                   roundRect(1846, 1366, 110, 30, 15)});
+        const Shape cloud = group({circle({1870, wy(1392)}, 26), circle({1902, wy(1408)}, 32), circle({1936, wy(1390)}, 24),
+                                   roundRect(1846, wy(1366), 110, 30, 15)});
         fill(c, cloud, palette::white);
-        fill(c, circle({1850, 1462}, 20), Colour::hex(0xffe27a));
+        fill(c, circle({1850, wy(1462)}, 20), Colour::hex(0xffe27a));
     });
     outline(c, glass, {palette::ink, 5});
     // The cross of the window bars.
@@ -115,16 +118,16 @@ void window(Canvas& c) {
     for (int side : {-1, 1}) {
         const double edge = side < 0 ? x0 : x1;  // the window's side the curtain hangs over
         auto at = [&](double out, double y) { return Vec{edge - side * out, y}; };
-        const Shape curtain = blob({at(-34, kScreenH + 20), at(-6, 1440), at(-22, 1372), at(-8, 1334), at(44, 1330),
-                                    at(28, 1420), at(52, kScreenH + 20)},
+        const Shape curtain = blob({at(-34, kScreenH + 20), at(-6, wy(1440)), at(-22, wy(1372)), at(-8, wy(1334)), at(44, wy(1330)),
+                                    at(28, wy(1420)), at(52, kScreenH + 20)},
                                    0.7);
         toon(c, curtain, Toon(room::border).shadow(0.2).noGlint().outline(kInk).with([&](Canvas& k) {
             for (double out : {8.0, 28.0})
-                stroke(k, curve({at(out - 14, kScreenH), at(out - 4, 1440)}), shadowOf(room::border, 1.25), 4);
+                stroke(k, curve({at(out - 14, kScreenH), at(out - 4, wy(1440))}), shadowOf(room::border, 1.25), 4);
             for (double out : {0.0, 24.0})
-                stroke(k, curve({at(out - 4, 1412), at(out, 1340)}), shadowOf(room::border, 1.25), 4);
+                stroke(k, curve({at(out - 4, wy(1412)), at(out, wy(1340))}), shadowOf(room::border, 1.25), 4);
         }));
-        toon(c, roundRect(edge - side * 8 - 26, 1414, 52, 18, 9),
+        toon(c, roundRect(edge - side * 8 - 26, wy(1414), 52, 18, 9),
              Toon(palette::yellow).shadow(0.15).noGlint().outline({palette::ink, 5}));
     }
 }
@@ -157,7 +160,10 @@ void floor(Canvas& c) {
             }
         }
     });
-    // The skirting board along the wall's foot.
+}
+
+// The skirting board along the wall's foot, over the far end of the rug.
+void skirting(Canvas& c) {
     toon(c, roundRect(-20, kFloorTop, kScreenW + 40, kWallFoot - kFloorTop, 0),
          Toon(room::board).shadow(0.25).noGlint().outline(kInk));
 }
@@ -187,7 +193,7 @@ void rug(Canvas& c) {
     const Shape field = roundedPolygon(inset(kRug, 62), 30);
     toon(c, field, Toon(room::rug).shadow(0).noGlint().outline({shadowOf(room::border, 1.3), 5}).with([&](Canvas& k) {
         glow(k, {1024, 640}, 900, Colour::hex(0xffffff, 0.35));
-        for (double y = 90; y < 1200; y += 64)
+        for (double y = 90; y < kFloorTop; y += 64)
             for (double x = 140 + (int(y / 64) % 2) * 32; x < 1920; x += 64)
                 fill(k, circle({x, y}, 4.5), room::rugDots);
     }));
@@ -231,18 +237,19 @@ void block(Canvas& c, Vec at, double s, Colour colour, int mark, double turn) {
 }
 
 void toys(Canvas& c) {
-    ball(c, {92, 770}, 58);
-    fill(c, ellipse({1968, 610}, 86, 16), Colour::hex(0x7a4a22, 0.18));
-    block(c, {1930, 656}, 88, Colour::hex(0x8fd3ff), 0, -3);
-    block(c, {2008, 654}, 76, Colour::hex(0xffb3c6), 1, 3);
-    block(c, {1964, 742}, 82, Colour::hex(0xffe08a), 2, 6);
+    ball(c, {78, 780}, 54);
+    fill(c, ellipse({1980, 606}, 74, 14), Colour::hex(0x7a4a22, 0.18));
+    block(c, {1952, 648}, 78, Colour::hex(0x8fd3ff), 0, -3);
+    block(c, {2016, 646}, 64, Colour::hex(0xffb3c6), 1, 3);
+    block(c, {1984, 722}, 70, Colour::hex(0xffe08a), 2, 6);
 }
 
 void table(Canvas& c) {
     wall(c);
     window(c);
     floor(c);
-    rug(c);
+    clipped(c, roundRect(-20, -20, kScreenW + 40, kFloorTop + 20, 0), [&] { rug(c); });  // its far end under the wall
+    skirting(c);
     toys(c);
 }
 

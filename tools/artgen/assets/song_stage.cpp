@@ -325,10 +325,11 @@ Vec inFlower(Vec screen) {
             kFlower.anchor.y * kFlower.h + (screen.y - kFlower.at.y) / kFlower.scale};
 }
 
-// The bloom's centre: right under the bee's landing point, low enough that the bee's feet rest
-// on the upper petals and the face stays in view.
-Vec bloomCentre() { return inFlower(kBeeAtFlower) - Vec{0, 200}; }
-constexpr double kPetalReach = 158;
+// The bloom's centre: a little right of and under the bee's landing point, low enough that the
+// bee's feet rest on the upper left petals and the face stays in view, and far enough right that
+// the theme grid's bottom right card keeps clear of the petals.
+Vec bloomCentre() { return inFlower(kBeeAtFlower) + Vec{26, -216}; }
+constexpr double kPetalReach = 122;
 
 void flowerPicture(Canvas& c) {
     const Ink& ink = flower::ink;

@@ -24,7 +24,9 @@ constexpr int kScreenW = 2048, kScreenH = 1536;
 // The table every quiz game is played on: a playroom whose wall runs along the top behind the titles
 // and the home button, and whose rug takes the floor below, under the cards.
 constexpr Spot kTable = spot(quiz::kTable, kScreenW, kScreenH);
-constexpr double kWallFoot = 1310;  // the skirting board's top; the wall above, the floor below
+// The skirting board's top; the wall above, the floor below. The board keeps above the top row of
+// every game's cards (the memory cards' last level reaching highest), so they all lie on the floor.
+constexpr double kWallFoot = 1362;
 constexpr Vec kHomeAt = vec(quiz::kHomeAt);
 constexpr int kHomeSize = 150;
 constexpr double kButtonGap = 16;  // clear space a title keeps from the home button
@@ -56,18 +58,18 @@ constexpr double kNumberInk = 7;
 constexpr double kNumberInset = 6;  // the outline's middle runs this far inside the picture's edge
 constexpr double kNumberRadius = 38;
 
-// The titles: the largest lettering whose picture fits its box. The memory title's keeps it above
-// the top row of the last level's cards; the missing numbers' (shown at its row's scale) above the
-// row of numbers as they grow while counted. Both stay clear of the home button.
-constexpr int kMemoryTitleW = 720;
-constexpr int kMemoryTitleH =
-    int(2 * (memory::kTitle.position.y - (memory::kLayouts[memory::kLevels - 1].at[0].y + kCardH / 2.0 + kTitleGap)));
+// The titles: the largest lettering whose picture fits its box. The missing numbers' (shown at its
+// row's scale) keeps above the row of numbers as they grow while counted; it and the memory title
+// stay clear of the home button. The memory title, further down.
 constexpr int kMissingTitleW = 1400, kMissingTitleH = 210;
 
 // The finger math: the counting hand stands on its wrist under the three number cards, which grow
 // to kTappedScale when tapped; the title above the cards keeps clear of them at that scale.
 constexpr double kTappedScale = 1.2;
 constexpr int kHandW = 640, kHandH = 690;
+// The counting hand raising `count` fingers (1 .. 5), drawn into a kHandW x kHandH picture with its
+// wrist at the middle of the bottom edge (assets/math_hands.cpp); the catalogue's card shows it too.
+void countingHand(Canvas& c, int count);
 constexpr double kMathCardTop = math::kCards[0].y + kNumberH * kTappedScale / 2;
 constexpr int kMathTitleW = 1500;
 constexpr int kMathTitleH = int(2 * (math::kTitle.position.y - kMathCardTop - kTitleGap));
@@ -82,5 +84,15 @@ constexpr int kWhomTitleH = int(2 * (whom::kTitle.position.y - kMemberCardTop - 
 
 // The catch's title over the floating puppets, as tall as the others.
 constexpr int kCatchTitleW = 1500, kCatchTitleH = kWhomTitleH;
+
+// The memory title's lettering is as tall as the whose-finger title's, and stops short of the top
+// row of the last level's cards, which comes up higher than any other game's cards: its picture,
+// centred on its place like the others, keeps kMemoryTitleClearBelow clear under the lettering,
+// which so stands a little higher than the other titles.
+constexpr double kMemoryTitleInkBottom =
+    memory::kLayouts[memory::kLevels - 1].at[0].y + kCardH / 2.0 + kTitleGap;
+constexpr int kMemoryTitleW = 1500;
+constexpr int kMemoryTitleH = kWhomTitleH;
+constexpr int kMemoryTitleClearBelow = int(kMemoryTitleH - 2 * (memory::kTitle.position.y - kMemoryTitleInkBottom));
 
 }  // namespace artgen::quizart
