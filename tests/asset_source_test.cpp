@@ -79,6 +79,10 @@ public:
         calls.push_back("effect " + p);
         return 1;
     }
+    unsigned playVoice(const std::string& p, double) override {
+        calls.push_back("voice " + p);
+        return 1;
+    }
     void stopAllEffects() override { calls.push_back("stop effects"); }
 
 private:
@@ -183,9 +187,11 @@ TEST(FetchingAudio, CallsOnSoundsOnTheirWayRunInOrderOnceThereAndStoppingDropsTh
     EXPECT_TRUE(audio->isBackgroundMusicPlaying()) << "asked for, so playing as far as the game knows";
     audio->preloadEffect("snd/a.mp3");
     audio->playEffect("snd/a.mp3");
+    audio->playVoice("snd/a.mp3");
     source.arrive("snd/a.mp3");
     source.arrive("snd/song.mp3");
-    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "preload snd/a.mp3", "effect snd/a.mp3", "music snd/song.mp3"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "preload snd/a.mp3", "effect snd/a.mp3", "voice snd/a.mp3",
+                                               "music snd/song.mp3"}));
     calls.clear();
 
     // Music replaced or stopped before it came, and effects stopped before they came, never start.

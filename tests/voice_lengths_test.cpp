@@ -67,7 +67,6 @@ const std::map<std::string, Heard>& pack() {
     return heardByPath;
 }
 
-std::vector<std::string> group(std::initializer_list<const char*> paths) { return {paths.begin(), paths.end()}; }
 template <std::size_t N>
 std::vector<std::string> group(const char* const (&paths)[N]) {
     return {std::begin(paths), std::end(paths)};

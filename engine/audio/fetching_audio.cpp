@@ -64,6 +64,14 @@ public:
         });
         return ++pendingIds_ | 0x80000000u;  // the inner engine's ids stay below
     }
+    unsigned playVoice(const std::string& path, double gain) override {
+        if (ready(path)) return inner_->playVoice(path, gain);
+        const unsigned call = effectCall_;
+        whenHere(path, [this, path, gain, call] {
+            if (call == effectCall_) inner_->playVoice(path, gain);
+        });
+        return ++pendingIds_ | 0x80000000u;
+    }
     void stopAllEffects() override {
         ++effectCall_;  // effects still on their way are not started any more
         inner_->stopAllEffects();

@@ -1,6 +1,7 @@
 // The SDL_mixer backend: one Mix_Music stream for the background music and Mix_Chunk effects cached
-// by path, played on a fixed pool of mixing channels, and one more channel for the voice. When no device opens it keeps running as
-// silence with the same music state, so the game behaves the same with or without a sound card.
+// by path, played on a fixed pool of mixing channels, and one more channel for the voice. When no
+// device opens it keeps running as silence with the same music state, so the game behaves the same
+// with or without a sound card.
 #include "engine/audio/audio_engine.h"
 
 #include <SDL.h>

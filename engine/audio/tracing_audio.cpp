@@ -1,6 +1,6 @@
 // The tracing decorator: every call that changes what is heard becomes a trace event ("music",
-// "effect" for effects and voices alike, "preload", "unload") before it is forwarded, so a "missing" event the inner engine causes
-// follows the call that caused it. Queries and stopAllEffects (which has no event of its own) are
+// "effect" for effects and voices alike, "preload", "unload") before it is forwarded, so a "missing"
+// event the inner engine causes follows the call that caused it. Queries and stopAllEffects (which has no event of its own) are
 // forwarded untraced. Values are recorded as the game passed them.
 #include "engine/audio/audio_engine.h"
 #include "engine/core/trace.h"
