@@ -56,14 +56,9 @@ bool SceneColoring::init() {
 void SceneColoring::initSrc() {
     for (int p = 0; p < kPageCount; ++p) {
         const Page& page = kPages[p];
-        const PageArt* art = pageArt(page.folder);
         outlinePictures_[p] = outlinePicture(page.folder);
         regionCounts_[p] = page.regions;
-        for (int k = 0; k < page.regions; ++k) {
-            const int file = regionFile(p, k);
-            regionPictures_[p][k] = regionPicture(page.folder, file);
-            if (art && file <= int(art->regions.size())) regionPositions_[p][k] = regionBox(art->regions[file - 1].shape).centre;
-        }
+        for (int k = 0; k < page.regions; ++k) regionPictures_[p][k] = regionPicture(page.folder, regionFile(p, k));
     }
     page_ = 0;
     for (int i = 0; i < kCrayons; ++i) palette_[i] = kPalette[i];
@@ -94,7 +89,7 @@ void SceneColoring::buildPicture(int page, int tag, int regions, Vec2 at) {
     base->setTag(tag);
     for (int k = 0; k < regions; ++k) {
         auto region = Sprite::create(regionPictures_[page][k]);
-        region->setPosition(regionPositions_[page][k]);
+        region->setPosition(regionPosition(page, k));
         region->setTag(k);
         region->runAction(act::tintTo(kTintSeconds, 255, 255, 255));
         base->addChild(region, REGION_Z);
@@ -105,6 +100,18 @@ void SceneColoring::buildPicture(int page, int tag, int regions, Vec2 at) {
     base->addChild(overlay, OVERLAY_Z, OVERLAY_TAG);
     base->setPosition(at);
     addChild(base, PAGE_Z);
+}
+
+eng::Vec2 SceneColoring::regionPosition(int page, int region) const {
+    if (!placed_[page]) {
+        placed_[page] = true;
+        if (const PageArt* art = pageArt(kPages[page].folder))
+            for (int k = 0; k < regionCounts_[page]; ++k) {
+                const int file = regionFile(page, k);
+                if (file <= int(art->regions.size())) regionPositions_[page][k] = regionBox(art->regions[file - 1].shape).centre;
+            }
+    }
+    return regionPositions_[page][region];
 }
 
 // The pixel test ---------------------------------------------------------------------------------------

@@ -55,7 +55,9 @@ public:
     int toolMode() const { return toolMode_; }
     int selectedRegion() const { return selected_; }
     const std::string& regionPicturePath(int page, int region) const { return regionPictures_[page][region]; }
-    eng::Vec2 regionPosition(int page, int region) const { return regionPositions_[page][region]; }
+    // Where a page's region sits on its outline, from the page's drawing, worked out the first time
+    // it is asked for: a drawing takes a while to build, and the book shows one or two pages at a time.
+    eng::Vec2 regionPosition(int page, int region) const;
     eng::Sprite* crayon(int i) const { return crayons_[i].get(); }
     eng::Sprite* eraserTool() const { return eraser_.get(); }
     eng::Sprite* randomTool() const { return random_.get(); }
@@ -77,7 +79,8 @@ private:
     std::string regionPictures_[kTableRows][coloring::kMaxRegions];
     std::string outlinePictures_[kTableRows];
     int regionCounts_[kTableRows] = {};
-    eng::Vec2 regionPositions_[kTableRows][coloring::kMaxRegions];
+    mutable eng::Vec2 regionPositions_[kTableRows][coloring::kMaxRegions];
+    mutable bool placed_[kTableRows] = {};  // regionPositions_ of the page worked out
     int page_ = 0;
     int spreadLeft_ = 0, spreadRight_ = 0, spreadLeftCount_ = 0, spreadRightCount_ = 0;
 

@@ -1,11 +1,17 @@
 // URL openers. The system one hands the address to SDL_OpenURL, which starts the desktop's opener
 // (xdg-open on Linux) directly, never through a shell, so no character of the address is
-// interpreted. The recording one is for headless runs, where the game traces the address itself.
+// interpreted; in a web page it opens the address in a new tab that cannot reach back into the
+// game's page (noopener). The recording one is for headless runs, where the game traces the address
+// itself.
 #include "engine/platform/url_opener.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+
+#if defined(__EMSCRIPTEN__)
+#include "engine/web/page.h"
+#endif
 
 namespace eng {
 namespace {
@@ -14,6 +20,10 @@ class SystemUrlOpener final : public UrlOpener {
 public:
     bool open(const std::string& url) override {
         if (url.empty()) return false;
+#if defined(__EMSCRIPTEN__)
+        page::openUrl(url);
+        return true;
+#endif
         if (SDL_OpenURL(url.c_str()) != 0) {
             std::fprintf(stderr, "url: cannot open %s (%s)\n", url.c_str(), SDL_GetError());
             return false;

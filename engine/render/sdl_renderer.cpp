@@ -315,6 +315,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL;
+#if defined(__EMSCRIPTEN__)
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // a page's canvas at the device's pixel ratio, sharp on a phone
+#endif
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w = std::max(w, 1);
     h = std::max(h, 1);

@@ -16,6 +16,7 @@ EM_JS(void, js_ready_to_start, (), { Module.mobbityPage.readyToStart(); });
 EM_JS(void, js_holding, (int on), { Module.mobbityPage.holding(!!on); });
 EM_JS(void, js_ended, (int code), { Module.mobbityPage.ended(code); });
 EM_JS(void, js_persist_storage, (), { Module.mobbityPage.persistStorage(); });
+EM_JS(void, js_open_url, (const char* url), { Module.mobbityPage.openUrl(UTF8ToString(url)); });
 EM_JS(char*, js_data_folder, (), {
     const s = Module.mobbityPage.dataFolder();
     const n = lengthBytesUTF8(s) + 1;
@@ -36,6 +37,7 @@ void readyToStart() { js_ready_to_start(); }
 void holding(bool on) { js_holding(on ? 1 : 0); }
 void ended(int code) { js_ended(code); }
 void persistStorage() { js_persist_storage(); }
+void openUrl(const std::string& url) { js_open_url(url.c_str()); }
 
 std::string dataFolder() {
     char* p = js_data_folder();

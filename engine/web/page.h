@@ -24,6 +24,8 @@ void readyToStart();
 void holding(bool on);
 // The game ended its main loop, with this exit code.
 void ended(int code);
+// Opens an address in a new tab, which gets no hold on this page.
+void openUrl(const std::string& url);
 // Write the data folder's changes through to the browser's storage.
 void persistStorage();
 // The data folder kept in the browser's storage, mounted by the page before the game started.

@@ -20,6 +20,7 @@
   let resolveDone;
   const run = {
     trace: [],
+    traceAt: [],  // when each trace line came, on the page's clock
     log: [],
     code: null,
     done: new Promise((resolve) => { resolveDone = resolve; }),
@@ -28,6 +29,7 @@
     holds: 0,
     bytes: { boot: 0, firstScreen: 0 },
     marks: {},
+    heapBytes: () => (rt ? rt.heap().length : 0),  // the WebAssembly heap only grows: its size is its peak
   };
   window.mobbity = run;
   const mark = (name) => { if (!(name in run.marks)) run.marks[name] = performance.now(); };
@@ -98,8 +100,9 @@
   // ---------------------------------------------------------------------------------------------
   // Pictures decoded by the browser, in workers, away from this thread.
 
-  const canDecodeAway = typeof Worker !== 'undefined' && typeof OffscreenCanvas !== 'undefined' &&
-                        typeof createImageBitmap !== 'undefined';
+  // (&decoder=page decodes on this thread instead, for measuring what the workers save.)
+  const canDecodeAway = params.get('decoder') !== 'page' && typeof Worker !== 'undefined' &&
+                        typeof OffscreenCanvas !== 'undefined' && typeof createImageBitmap !== 'undefined';
   const decoders = [];
   let nextDecoder = 0;
 
@@ -250,6 +253,14 @@
       else problem('The game stopped (exit code ' + code + ').');
     },
     persistStorage() { persist(); },
+    // A store page opens in a new tab; the game plays on in this one.
+    openUrl(url) {
+      if (!/^https?:\/\//i.test(url)) {
+        console.warn('url: not a web address, not opened: ' + url);
+        return;
+      }
+      window.open(url, '_blank', 'noopener,noreferrer');
+    },
     dataFolder() { return dataFolder; },
   };
   let waitingTimer = 0;
@@ -279,6 +290,7 @@
       }, () => {});
     }
     rt.exports._mobbity_start();
+    requestAnimationFrame(() => requestAnimationFrame(() => mark('firstFrame')));
     $('canvas').focus();
     // Later, the rest of the pack goes into the offline cache, a little at a time.
     setTimeout(fillOfflineCache, 20000);
@@ -379,6 +391,7 @@
       mobbityPage: page,
       print(line) {
         run.trace.push(line);
+        run.traceAt.push(performance.now());
         console.log(line);
       },
       printErr(line) {

@@ -39,6 +39,8 @@ EXACT = re.compile(r"^img/coloring_book/\d+/([1-9]\d*)\.png$")
 
 PAGE_FILES = ["index.html", "page.js", "style.css", "decoder.js", "manifest.webmanifest"]
 ICONS = ["icon-32.png", "icon-192.png", "icon-512.png", "maskable-512.png", "apple-touch-icon.png"]
+# The page's own lettering is the game's label font (Comfortaa Bold, SIL Open Font License).
+FONT = ("img/lock/insanibu.ttf", "fonts/comfortaa-bold.ttf")
 
 
 def cpus():
@@ -178,10 +180,12 @@ def main():
         shutil.copyfile(os.path.join(a.icons, name), os.path.join(a.out, "icons", name))
     for name in PAGE_FILES:
         shutil.copyfile(os.path.join(a.page, name), os.path.join(a.out, name))
+    os.makedirs(os.path.join(a.out, os.path.dirname(FONT[1])))
+    shutil.copyfile(os.path.join(a.pack, FONT[0]), os.path.join(a.out, FONT[1]))
 
     # The site's version: everything the shell is made of.
     h = hashlib.sha256()
-    for name in ["mobbity.js", "mobbity.wasm"] + PAGE_FILES + ["icons/" + i for i in ICONS]:
+    for name in ["mobbity.js", "mobbity.wasm", FONT[1]] + PAGE_FILES + ["icons/" + i for i in ICONS]:
         with open(os.path.join(a.out, name), "rb") as f:
             h.update(f.read())
     h.update(json.dumps(files, sort_keys=True).encode())
@@ -194,7 +198,7 @@ def main():
     def pack_url(path):
         return "assets/" + "/".join(quote(part) for part in path.split("/")) + "?v=" + files[path][3]
 
-    shell = ["./", "assets/index.json", "mobbity.js", "mobbity.wasm"] + PAGE_FILES + \
+    shell = ["./", "assets/index.json", "mobbity.js", "mobbity.wasm", FONT[1]] + PAGE_FILES + \
             ["icons/" + i for i in ICONS] + [pack_url(p) for p in boot]
     with open(os.path.join(a.page, "sw.js")) as f:
         sw = f.read()

@@ -141,14 +141,12 @@ RegionBox regionBox(const Path& shape) {
 }
 
 const PageArt* pageArt(int folder) {
-    static std::once_flag once;
-    static std::unique_ptr<std::array<PageArt, kFolders + 1>> all;
-    std::call_once(once, [] {
-        all = std::make_unique<std::array<PageArt, kFolders + 1>>();
-        for (int f = 1; f <= kFolders; ++f) (*all)[f] = drawPage(f);
-    });
-    if (folder < 1 || folder > kFolders || (*all)[folder].regions.empty()) return nullptr;
-    return &(*all)[folder];
+    if (folder < 1 || folder > kFolders) return nullptr;
+    // Each page is built the first time it is asked for, once, whichever thread asks.
+    static std::array<std::once_flag, kFolders + 1> once;
+    static std::array<std::unique_ptr<PageArt>, kFolders + 1> pages;
+    std::call_once(once[folder], [folder] { pages[folder] = std::make_unique<PageArt>(drawPage(folder)); });
+    return pages[folder]->regions.empty() ? nullptr : pages[folder].get();
 }
 
 }  // namespace coloring
