@@ -1,5 +1,6 @@
 #include "engine/render/sdl_renderer.h"
 
+#include "engine/core/services.h"
 #include "engine/render/picture_loader.h"
 
 #include <SDL.h>
@@ -123,12 +124,12 @@ void dropPages(uint8_t* data, size_t bytes) {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
-// Says once per process which driver each kind of surface took.
+// Says once per process which driver each kind of surface took (start-up chatter: --verbose).
 void announce(const char* kind, const std::string& driver, const std::string& gl) {
     static std::set<std::string> said;
     std::string line = std::string("render: ") + kind + " on SDL's " + driver + " renderer";
     if (!gl.empty()) line += " (" + gl + ")";
-    if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+    if (verbose() && said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace
