@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/services.h"
+#include "engine/platform/display.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/window_shell.h"
 #include "engine/render/texture.h"
 #include "qa/script.h"
@@ -214,6 +216,14 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
         return 1;
     }
+    // Before the sound and the settings start: with no display, say so at once.
+    if (const std::string why = eng::startDisplayVideo(); !why.empty()) {
+        std::fprintf(stderr, "mobbity: cannot open a window: %s.\n"
+                             "To run without one: mobbity --headless (see mobbity --help).\n", why.c_str());
+        SDL_Quit();
+        return 1;
+    }
+    eng::catchInterrupts();
     config.dataDir = cl.dataDir;
     config.strictAssets = cl.strictAssets;
     int code;
@@ -242,6 +252,7 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         }
     }
     SDL_Quit();
+    eng::endIfInterrupted();
     return code;
 }
 
