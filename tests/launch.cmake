@@ -1,5 +1,5 @@
 # What the built program says before any game starts, run as a user would run it (ctest:
-# cmake -DMOBBITY=path/to/mobbity -DCASE=... -P launch.cmake):
+# cmake -DMOBBITY=path/to/mobbity -DCASE=... -DASSETS=pack -P launch.cmake):
 #   CASE=no-display  the window mode without a display (none set, or one that does not answer)
 #                    exits at once with code 1, saying what is missing and that --headless runs
 #                    without one; it never falls back to a driver that shows nothing
@@ -56,7 +56,7 @@ if(CASE STREQUAL "no-display")
     if(NOT env MATCHES "SDL_VIDEODRIVER")
       list(APPEND env --unset=SDL_VIDEODRIVER)
     endif()
-    run_mobbity(ENV ${env} ARGS --data-dir "${WORK_DIR}/data")
+    run_mobbity(ENV ${env} ARGS --assets "${ASSETS}" --data-dir "${WORK_DIR}/data")
     expect("${name}" 1 "^$" "^mobbity: cannot open a window: [^\n]*${says}[^\n]*\nTo run without one: mobbity --headless")
     if(ms GREATER 3000)
       fail("${name}: took ${ms} ms to give up")
