@@ -1,11 +1,11 @@
 # Sourced by the scripts that install with apt (install-deps, install --system).
 #
-#   as_root WHAT 'COMMAND'
+#   as_root WHAT 'COMMAND' [THEN]
 #
 # runs the shell command COMMAND as root: as it is when this is root, through sudo when this user
 # may use it. Otherwise (no sudo on the machine, or a user who may not use it) it runs nothing,
 # prints the exact command to run as root instead, and returns 1. WHAT says what the command is
-# for. COMMAND is one line for sh, without single quotes; it sets what it needs itself
+# for, THEN what to do once root has run it (by default: run the same command again). COMMAND is one line for sh, without single quotes; it sets what it needs itself
 # (DEBIAN_FRONTEND=noninteractive, which sudo would drop from this environment).
 
 # Whether this user may use sudo: it is installed, and a password is not needed, or the user is in
@@ -17,7 +17,7 @@ may_sudo() {
 }
 
 as_root() {
-  local what=$1 command=$2 why
+  local what=$1 command=$2 then=${3:-"Then run your command again."} why
   if [ "$(id -u)" -eq 0 ]; then
     sh -c "$command"
     return
@@ -38,7 +38,7 @@ Run this as root (su asks for root's password), or ask whoever looks after this 
 
   su -c '$command'
 
-then run your command again.
+$then
 EOF
   return 1
 }
