@@ -21,10 +21,9 @@ set(MOBBITY_SCREENSHOT_URL "${MOBBITY_HOMEPAGE_URL}/screenshots" CACHE STRING
     "Where the metainfo's screenshots are published (the `screenshots` target makes them)")
 set(MOBBITY_MAINTAINER "Mobbity <linux@mobbity.com>" CACHE STRING
     "Name <address> of whoever answers for the package")
-set(MOBBITY_LICENSE "LicenseRef-proprietary" CACHE STRING
-    "SPDX licence expression of the game (metainfo, copyright file)")
-set(MOBBITY_LICENSE_NOTICE "All rights reserved." CACHE STRING
-    "The licence's text or notice for the copyright file")
+# Mobbity is free software under the GNU GPL, version 3 or later (LICENSE): the metainfo names it in
+# SPDX, the copyright file in Debian's short form (GPL-3+).
+set(MOBBITY_LICENSE "GPL-3.0-or-later")
 
 set(MOBBITY_DATA_DIR "${CMAKE_INSTALL_DATADIR}/mobbity")
 set(MOBBITY_PACK_DESTINATION "${MOBBITY_DATA_DIR}/assets")
@@ -53,12 +52,15 @@ file(STRINGS "${MOBBITY_PACKAGING_DIR}/changelog.in" _changelog LIMIT_COUNT 1)
 if(NOT _changelog MATCHES "^mobbity \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog.in: the newest entry is not ${PROJECT_VERSION}: ${_changelog}")
 endif()
+# The manual page's footer: the release's month and year ("December 2026").
 string(REGEX MATCH "^([0-9]+)-([0-9]+)" _ "${MOBBITY_RELEASE_DATE}")
+set(_year "${CMAKE_MATCH_1}")
 set(_months January February March April May June July August September October November December)
 string(REGEX REPLACE "^0" "" _month "${CMAKE_MATCH_2}")
 math(EXPR _month "${_month} - 1")
 list(GET _months ${_month} _month_name)
-set(MOBBITY_RELEASE_MONTH "${_month_name} ${CMAKE_MATCH_1}")
+set(MOBBITY_RELEASE_MONTH "${_month_name} ${_year}")
+set(MOBBITY_RELEASE_YEAR "${_year}")
 
 set(_out "${CMAKE_BINARY_DIR}/packaging")
 configure_file("${MOBBITY_PACKAGING_DIR}/${MOBBITY_APP_ID}.metainfo.xml.in"

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/services.h"
+#include "engine/platform/display.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/window_shell.h"
 #include "engine/render/texture.h"
 #include "qa/script.h"
@@ -22,11 +24,13 @@ namespace qa {
 namespace {
 
 const char* const kUsage =
-    "Usage: mobbity [--fullscreen] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+    "Usage: mobbity [--fullscreen] [--size WxH] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
     "       mobbity --headless [--seconds S] [--script FILE] [--trace FILE] [--data-dir DIR]\n"
     "               [--assets DIR] [--size WxH] [--strict-assets] [--scene NAME] [--draw]\n"
     "\n"
     "Mobbity, the finger family game. With no options it opens in a window.\n"
+    "A mouse click or a finger is a touch; Escape is the back key. To quit, press Escape on the\n"
+    "menu and answer No, or close the window.\n"
     "\n"
     "  --fullscreen       open full screen\n"
     "  --headless         run without a window, with a fixed clock of 1/60 s a frame\n"
@@ -44,14 +48,34 @@ const char* const kUsage =
     "  --assets DIR       read pictures and sounds from DIR\n"
     "  --size WxH         size of screenshots (default 1024x768), or of the window\n"
     "  --strict-assets    fail (exit code 3) when a picture or font is missing or unusable\n"
-    "  --scene NAME       start on that scene instead of the splash\n"
-    "  --help, --version  this text, the version\n"
+    "  --scene NAME       start on that scene instead of the splash (names below)\n"
+    "  --verbose          also print the start-up's debug lines (the start, the renderer)\n"
+    "  --help, --version  this text, the version and licence\n"
     "\n"
-    "Exit codes: 0 done, 1 could not start, 2 bad command line or script, 3 a missing or unusable\n"
-    "picture or font under --strict-assets, 4 the trace, a shot or a dump could not be written.\n";
+    "Exit codes: 0 done, 1 could not start (no display for the window, no asset pack), 2 bad\n"
+    "command line or script, 3 a missing or unusable picture or font under --strict-assets, 4 the\n"
+    "trace, a shot or a dump could not be written.\n";
+
+// The usage, then the scenes --scene takes, as many to a line as fit in 80 columns.
+std::string usage(const GameHooks& hooks) {
+    std::string text = kUsage;
+    if (!hooks.sceneNames) return text;
+    text += "\nScenes:";
+    size_t column = 7;
+    for (const std::string& name : hooks.sceneNames()) {
+        if (column + 1 + name.size() > 79) {
+            text += "\n       ";
+            column = 7;
+        }
+        text += " " + name;
+        column += 1 + name.size();
+    }
+    return text + "\n";
+}
 
 struct CommandLine {
-    bool headless = false, fullscreen = false, strictAssets = false, draw = false, realClock = false;
+    bool headless = false, fullscreen = false, strictAssets = false, draw = false, verbose = false;
+    bool realClock = false;
     double seconds = -1;
     std::string script, trace, dataDir, assets, scene;
     int width = 1024, height = 768;
@@ -132,6 +156,14 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
         return 1;
     }
+    // Before the sound and the settings start: with no display, say so at once.
+    if (const std::string why = eng::startDisplayVideo(); !why.empty()) {
+        std::fprintf(stderr, "mobbity: cannot open a window: %s.\n"
+                             "To run without one: mobbity --headless (see mobbity --help).\n", why.c_str());
+        SDL_Quit();
+        return 1;
+    }
+    eng::catchInterrupts();
     config.dataDir = cl.dataDir;
     config.strictAssets = cl.strictAssets;
     int code;
@@ -160,6 +192,7 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         }
     }
     SDL_Quit();
+    eng::endIfInterrupted();
     return code;
 }
 #endif
@@ -176,10 +209,11 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(usage(hooks).c_str(), stdout);
             return 0;
         } else if (a == "--version") {
-            std::printf("mobbity %s\n", version);
+            std::printf("mobbity %s, free software under the GNU GPL, version 3 or later; there is no warranty\n",
+                        version);
             return 0;
         } else if (a == "--headless") {
             cl.headless = true;
@@ -189,6 +223,8 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
             cl.strictAssets = true;
         } else if (a == "--draw") {
             cl.draw = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
 #if defined(__EMSCRIPTEN__)
         } else if (a == "--real-clock") {
             cl.realClock = true;  // a scripted run in a web page, kept to the page's time
@@ -222,6 +258,7 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
         return usageError("no scene named '" + cl.scene + "'");
     if (!cl.headless && (cl.seconds >= 0 || !cl.script.empty() || cl.draw))
         return usageError("--seconds, --script and --draw go with --headless");
+    eng::setVerbose(cl.verbose);
 #if defined(__EMSCRIPTEN__)
     return cl.headless ? runWeb(cl, hooks, true) : runWeb(cl, hooks, false);
 #else

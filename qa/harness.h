@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,8 +34,9 @@ namespace qa {
 struct GameHooks {
     // The application object; firstScene is empty for a normal start.
     std::function<std::unique_ptr<eng::Application>(const std::string& firstScene)> makeApp;
-    // Whether a scene name can be started with --scene.
+    // Whether a scene name can be started with --scene, and the names --help lists.
     std::function<bool(const std::string&)> knowsScene;
+    std::function<std::vector<std::string>()> sceneNames;
     // The process-wide game state shown in dumps under "globals".
     std::function<nlohmann::json()> globals;
 };

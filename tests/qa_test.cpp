@@ -334,7 +334,8 @@ TEST(CommandLine, HelpAndVersionAnswer) {
     testing::internal::CaptureStdout();
     const char* version[] = {"mobbity", "--version"};
     EXPECT_EQ(qa::runMobbity(2, const_cast<char**>(version), gameHooks(), "1.2.3"), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "mobbity 1.2.3\n");
+    const std::string line = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(line.rfind("mobbity 1.2.3, free software under the GNU GPL", 0), 0u) << line;
 }
 
 }  // namespace

@@ -241,19 +241,41 @@ TEST(SettingsStore, FailedWriteKeepsTheValueInMemory) {
     EXPECT_FALSE(eng::SettingsStore(dir).getBool("sound", true));
 }
 
-TEST(SettingsStore, DefaultFolderIsTheUsersDataFolder) {
-    TempDir tmp{"settings"};
+// defaultDataDir() with XDG_DATA_HOME set to `data`.
+std::string defaultDataDirIn(const fs::path& data) {
     const char* old = getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", tmp.path.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     const std::string dir = eng::SettingsStore::defaultDataDir();
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
+    return dir;
+}
 
-    ASSERT_FALSE(dir.empty());
-    EXPECT_EQ(dir.rfind(tmp.path.string(), 0), 0u) << dir;
-    EXPECT_NE(dir.find("mobbity"), std::string::npos) << dir;
+TEST(SettingsStore, DefaultFolderIsTheUsersDataFolder) {
+    TempDir tmp{"settings"};
+    const std::string dir = defaultDataDirIn(tmp.path);
+    EXPECT_EQ(fs::path(dir), tmp.path / "mobbity/");  // the spelling of the install's folder
     EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"mobbity"});
+}
+
+TEST(SettingsStore, SettingsOfTheFirstReleaseMoveToTheDefaultFolderOnce) {
+    TempDir tmp{"settings"};
+    const fs::path old = tmp.path / "Mobbity/mobbity";
+    fs::create_directories(old);
+    std::ofstream(old / "settings.json") << R"({"sound": false})";
+    const std::string dir = defaultDataDirIn(tmp.path);
+    EXPECT_FALSE(eng::SettingsStore(dir).getBool("sound", true));
+    EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"mobbity"});  // the emptied old folders gone
+
+    // A file in the new folder wins over one left in the old (which stays, with its folder).
+    fs::create_directories(old);
+    std::ofstream(old / "settings.json") << R"({"sound": true})";
+    std::ofstream(old / "notes.txt") << "mine";
+    defaultDataDirIn(tmp.path);
+    EXPECT_FALSE(eng::SettingsStore(dir).getBool("sound", true));
+    EXPECT_EQ(listDir(old.string()), (std::vector<std::string>{"notes.txt", "settings.json"}));
 }
 
 }  // namespace

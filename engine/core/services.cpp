@@ -21,4 +21,15 @@ void logLine(const std::string& text) {
     if (auto* t = services().trace) t->emit("log", {{"text", text}});
 }
 
+namespace {
+bool verboseLog = false;
+}
+
+void setVerbose(bool on) { verboseLog = on; }
+bool verbose() { return verboseLog; }
+
+void debugLog(const char* tag, const std::string& text) {
+    if (verboseLog) std::fprintf(stderr, "D/%s: %s\n", tag, text.c_str());
+}
+
 }  // namespace eng

@@ -38,4 +38,11 @@ Services& services();
 // Logs a line (stderr, and a "log" trace event).
 void logLine(const std::string& text);
 
+// Start-up chatter (the program's start, the renderer a surface took) is printed only when asked
+// for (the command line's --verbose); warnings and errors always are.
+void setVerbose(bool on);
+bool verbose();
+// A debug line "D/tag: text" on stderr, when verbose.
+void debugLog(const char* tag, const std::string& text);
+
 }  // namespace eng

@@ -234,14 +234,40 @@ bool SettingsStore::setBool(const std::string& key, bool value) {
     return error.empty();
 }
 
+namespace {
+
+// The first release kept its settings in <data>/Mobbity/mobbity, beside an install's
+// <data>/mobbity: a file there, and none in the folder of now, moves over once, and the old
+// folders go when that leaves them empty. A file already in the new folder wins; the old one stays.
+void moveEarlierSettings(const fs::path& dir) {
+    const fs::path data = dir.parent_path();
+    const fs::path oldDir = data / "Mobbity" / "mobbity";
+    const fs::path from = oldDir / kFileName, to = dir / kFileName;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(from, ec)) || fs::exists(fs::symlink_status(to, ec))) return;
+    fs::rename(from, to, ec);
+    if (ec) {
+        logLine("settings: cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
+        return;
+    }
+    debugLog("settings", "moved " + from.string() + " to " + to.string());
+    fs::remove(oldDir, ec);  // only when empty
+    fs::remove(data / "Mobbity", ec);
+}
+
+}  // namespace
+
 std::string SettingsStore::defaultDataDir() {
-    char* p = SDL_GetPrefPath("Mobbity", "mobbity");
+    char* p = SDL_GetPrefPath("", "mobbity");
     if (!p) {
         std::fprintf(stderr, "settings: no user data folder (%s)\n", SDL_GetError());
         return {};
     }
     std::string dir(p);
     SDL_free(p);
+    fs::path folder(dir);
+    if (folder.filename().empty()) folder = folder.parent_path();  // SDL's path ends in a slash
+    moveEarlierSettings(folder);
     return dir;
 }
 

@@ -35,7 +35,9 @@ public:
     // "settings.json" in the data folder (which may be a link to the file really written).
     const std::string& filePath() const { return file_; }
 
-    // The user's data folder from SDL_GetPrefPath, for when no folder is given.
+    // The user's data folder, for when no folder is given: $XDG_DATA_HOME/mobbity/ (SDL_GetPrefPath;
+    // ~/.local/share/mobbity/), created when missing. Settings of the first release, in
+    // .../Mobbity/mobbity/, move there once.
     static std::string defaultDataDir();
 
 private:

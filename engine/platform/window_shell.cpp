@@ -8,6 +8,8 @@
 
 #include "engine/core/services.h"
 #include "engine/platform/application.h"
+#include "engine/platform/display.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/sdl_renderer.h"
@@ -34,8 +36,12 @@ private:
 }  // namespace
 
 int runWindowShell(Application& app, Platform& platform, const WindowShellOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start the video system: %s\n", SDL_GetError());
+    if (const std::string why = startDisplayVideo(); !why.empty()) {
+        std::fprintf(stderr, "cannot open a window: %s\n", why.c_str());
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start the event system: %s\n", SDL_GetError());
         return 1;
     }
     Stage& stage = platform.stage();
@@ -67,6 +73,10 @@ int runWindowShell(Application& app, Platform& platform, const WindowShellOption
     const double freq = double(SDL_GetPerformanceFrequency());
     double nextFrame = last / freq;
     while (code == 0 && !stage.isEnding()) {
+        if (interruptSignal()) {
+            stage.end();
+            break;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) events.handle(e, window);
         if (stage.isEnding()) break;

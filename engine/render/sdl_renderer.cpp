@@ -1,5 +1,6 @@
 #include "engine/render/sdl_renderer.h"
 
+#include "engine/core/services.h"
 #include "engine/render/picture_loader.h"
 
 #include <SDL.h>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double kDesignW = 2048, kDesignH = 1536;
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kTitleBarRoom = 64;  // pixels a window manager's title bar and borders may take
 
 // Premultiplied "over": the source's colour already carries its alpha.
 SDL_BlendMode premultipliedBlend() {
@@ -137,12 +139,12 @@ void dropPages(uint8_t* data, size_t bytes) {
 #endif
 }
 
-// Says once per process which driver each kind of surface took.
+// Says once per process which driver each kind of surface took (start-up chatter: --verbose).
 void announce(const char* kind, const std::string& driver, const std::string& gl) {
     static std::set<std::string> said;
     std::string line = std::string("render: ") + kind + " on SDL's " + driver + " renderer";
     if (!gl.empty()) line += " (" + gl + ")";
-    if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+    if (verbose() && said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace
@@ -318,20 +320,39 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 #if defined(__EMSCRIPTEN__)
     flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // a page's canvas at the device's pixel ratio, sharp on a phone
 #endif
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w = std::max(w, 1);
     h = std::max(h, 1);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    // Full screen is asked of the window manager, and with none (a bare X server, a kiosk) nobody
+    // resizes the window while SDL draws for the screen's size: a corner of the picture, zoomed. So
+    // the window starts as a borderless one covering the screen, which the window manager, if any,
+    // then makes its full-screen window.
+    SDL_Rect screen;
+    if (fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        flags |= SDL_WINDOW_BORDERLESS;
+        x = screen.x;
+        y = screen.y;
+        w = screen.w;
+        h = screen.h;
+    } else if (!fullscreen && SDL_GetDisplayUsableBounds(0, &screen) == 0) {
+        // A window larger than the screen (1024 x 768 on a 1366 x 768 laptop, under its panel) would
+        // hide its own title bar: it shrinks to fit, keeping its shape, with room for the title bar.
+        const double fit = std::min({1.0, double(screen.w) / w, double(screen.h - kTitleBarRoom) / h});
+        w = std::max(1, int(w * fit));
+        h = std::max(1, int(h * fit));
+    }
     const std::set<std::string> modules = loadedModules();
-    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Window* win = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     if (!win) {
         std::fprintf(stderr, "render: no GL window (%s); trying a plain one\n", SDL_GetError());
-        win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               flags & ~Uint32(SDL_WINDOW_OPENGL));
+        win = SDL_CreateWindow(title.c_str(), x, y, w, h, flags & ~Uint32(SDL_WINDOW_OPENGL));
     }
     if (!win) {
         std::fprintf(stderr, "render: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
+    if (fullscreen && SDL_SetWindowFullscreen(win, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "render: cannot make the window full screen: %s\n", SDL_GetError());
     auto r = create(win, false, true, false, cache);
     keepLoaded(modules);
     return r;
