@@ -12,28 +12,10 @@
 #include "engine/platform/interrupt.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_events.h"
+#include "engine/platform/sdl_view.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace eng {
-
-namespace {
-
-class WindowView : public View {
-public:
-    WindowView(const std::string& name, std::unique_ptr<SdlRenderer> r) : View(name), renderer_(std::move(r)) {}
-    Renderer* renderer() override { return renderer_.get(); }
-    SdlRenderer* sdl() const { return renderer_.get(); }
-    Size getFrameSize() const override {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(renderer_->window(), &w, &h);
-        return {double(w), double(h)};
-    }
-
-private:
-    std::unique_ptr<SdlRenderer> renderer_;
-};
-
-}  // namespace
 
 int runWindowShell(Application& app, Platform& platform, const WindowShellOptions& options) {
     if (const std::string why = startDisplayVideo(); !why.empty()) {
@@ -45,11 +27,11 @@ int runWindowShell(Application& app, Platform& platform, const WindowShellOption
         return 1;
     }
     Stage& stage = platform.stage();
-    WindowView* view = nullptr;
+    SdlView* view = nullptr;
     stage.setViewFactory([&](const std::string& name) -> std::unique_ptr<View> {
         auto r = SdlRenderer::createWindow(name, options.width, options.height, options.fullscreen, platform.textures());
         if (!r) return std::make_unique<View>(name);
-        auto v = std::make_unique<WindowView>(name, std::move(r));
+        auto v = std::make_unique<SdlView>(name, std::move(r));
         view = v.get();
         return v;
     });

@@ -11,27 +11,13 @@
 #include "engine/platform/application.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_events.h"
+#include "engine/platform/sdl_view.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/web/page.h"
 
 namespace eng {
 
 namespace {
-
-class CanvasView : public View {
-public:
-    CanvasView(const std::string& name, std::unique_ptr<SdlRenderer> r) : View(name), renderer_(std::move(r)) {}
-    Renderer* renderer() override { return renderer_.get(); }
-    SdlRenderer* sdl() const { return renderer_.get(); }
-    Size getFrameSize() const override {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(renderer_->window(), &w, &h);
-        return {double(w), double(h)};
-    }
-
-private:
-    std::unique_ptr<SdlRenderer> renderer_;
-};
 
 // Whether every file asked for is here and every picture asked for ahead is decoded.
 bool packSettled(Platform& p) {
@@ -50,7 +36,7 @@ struct WebShell {
     std::unique_ptr<Application> app;
     std::unique_ptr<Platform> platform;
     std::function<void(int)> ended;
-    CanvasView* view = nullptr;
+    SdlView* view = nullptr;
     std::unique_ptr<SdlEvents> events;
     bool offered = false, started = false, holding = false;
     double last = 0;  // ms of the page's clock
@@ -128,7 +114,7 @@ void runWebShell(std::unique_ptr<Application> app, std::unique_ptr<Platform> pla
     p.stage().setViewFactory([shell, &p](const std::string& name) -> std::unique_ptr<View> {
         auto r = createCanvasRenderer(p.textures());
         if (!r) return std::make_unique<View>(name);
-        auto v = std::make_unique<CanvasView>(name, std::move(r));
+        auto v = std::make_unique<SdlView>(name, std::move(r));
         shell->view = v.get();
         return v;
     });
