@@ -16,6 +16,7 @@
 #include "qa/script.h"
 #include "qa/script_runner.h"
 #if defined(__EMSCRIPTEN__)
+#include "engine/web/page.h"
 #include "qa/web/web_runs.h"
 #endif
 
@@ -199,7 +200,9 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
 
 }  // namespace
 
-int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* version) {
+namespace {
+
+int runCommandLine(int argc, char** argv, const GameHooks& hooks, const char* version) {
     CommandLine cl;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -264,6 +267,17 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
 #else
     return cl.headless ? runHeadless(cl, hooks) : runWindow(cl, hooks);
 #endif
+}
+
+}  // namespace
+
+int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* version) {
+    const int code = runCommandLine(argc, argv, hooks, version);
+#if defined(__EMSCRIPTEN__)
+    // A run in a page that could not start ends here; one that started tells the page its end itself.
+    if (code != 0) eng::page::ended(code);
+#endif
+    return code;
 }
 
 }  // namespace qa

@@ -265,7 +265,14 @@
   };
   let waitingTimer = 0;
 
-  function problem(text) {
+  // The game cannot start or go on: the page says so, and a scripted run ends with the runner's
+  // code for it (2 for a script that cannot be read, as natively; 1 for the rest).
+  function problem(text, code = 1) {
+    if (run.code === null) {
+      run.code = code;
+      resolveDone(code);
+    }
+    console.warn(text);
     $('cover').hidden = false;
     $('progress').hidden = true;
     $('play').hidden = true;
@@ -371,7 +378,10 @@
     files = index.files;
     if (params.has('script')) {
       const r = await fetch(params.get('script'));
-      if (!r.ok) throw new Error('the script ' + params.get('script') + ': HTTP ' + r.status);
+      if (!r.ok) {
+        problem('The script ' + params.get('script') + ' cannot be read: HTTP ' + r.status, 2);
+        return;
+      }
       scriptText = new Uint8Array(await r.arrayBuffer());
     }
     expect(index.site['mobbity.wasm'] + index.site['mobbity.js']);
