@@ -36,6 +36,8 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/web-icons.manifest"
   COMMENT "Drawing the web app's icons"
   VERBATIM)
 
+set(MOBBITY_WEB_SYSROOT "$ENV{MOBBITY_WEB_SYSROOT}" CACHE PATH
+    "The web sysroot the game links (scripts/web-sysroot): its libraries' licences go with the site")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB _page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 set(_site "${CMAKE_BINARY_DIR}/site")
@@ -43,6 +45,8 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/site.stamp"
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/web/tools/make_site.py"
           --game "$<TARGET_FILE_DIR:mobbity>" --pack "${MOBBITY_ASSET_DIR}" --page "${CMAKE_SOURCE_DIR}/web/page"
           --icons "${_web_icons}" --version "${PROJECT_VERSION}" --out "${_site}"
+          --licenses "${MOBBITY_WEB_SYSROOT}/share/licenses"
+          --notices "mobbity=${CMAKE_SOURCE_DIR}/LICENSE" "comfortaa=/usr/share/doc/fonts-comfortaa/OFL.txt.gz"
   COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_BINARY_DIR}/site.stamp"
   DEPENDS mobbity "${CMAKE_SOURCE_DIR}/web/tools/make_site.py" ${_page_files} "${CMAKE_BINARY_DIR}/web-icons.manifest"
           "${MOBBITY_ASSET_DIR}.manifest"

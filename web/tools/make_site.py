@@ -162,6 +162,9 @@ def main():
     ap.add_argument("--icons", required=True, help="the web app's icons (artgen --web-icons)")
     ap.add_argument("--version", required=True)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--licenses", help="the libraries' copyright files (the web sysroot's share/licenses)")
+    ap.add_argument("--notices", nargs="*", default=[],
+                    help="more licence texts for licenses/, as NAME=FILE (the game's own, the font's)")
     ap.add_argument("-j", "--jobs", type=int, default=cpus())
     a = ap.parse_args()
 
@@ -182,6 +185,8 @@ def main():
         shutil.copyfile(os.path.join(a.page, name), os.path.join(a.out, name))
     os.makedirs(os.path.join(a.out, os.path.dirname(FONT[1])))
     shutil.copyfile(os.path.join(a.pack, FONT[0]), os.path.join(a.out, FONT[1]))
+
+    write_licenses(a.out, a.licenses, a.notices)
 
     # The site's version: everything the shell is made of.
     h = hashlib.sha256()
@@ -209,6 +214,36 @@ def main():
     first = sum(files[p][0] for p in boot) + sum(game.values())
     print("make_site: %s: the game %.1f MB, the files before the first scene %.1f MB, %d files in the shell"
           % (a.out, sum(game.values()) / 1e6, first / 1e6, len(shell)))
+
+
+def write_licenses(out, libraries, notices):
+    """licenses/: the game's licence, its font's, and those of the libraries linked into it, which
+    the site passes on with the game, with an index naming each."""
+    folder = os.path.join(out, "licenses")
+    os.makedirs(folder)
+    names = []
+    for notice in notices:
+        name, _, path = notice.partition("=")
+        if not os.path.isfile(path):
+            print("make_site: %s is missing: licenses/ goes without %s" % (path, name), file=sys.stderr)
+            continue
+        opener = __import__("gzip").open if path.endswith(".gz") else open
+        with opener(path, "rb") as f:
+            data = f.read()
+        with open(os.path.join(folder, name + ".txt"), "wb") as f:
+            f.write(data)
+        names.append(name)
+    if libraries and os.path.isdir(libraries):
+        for pkg in sorted(os.listdir(libraries)):
+            src = os.path.join(libraries, pkg, "copyright")
+            if os.path.isfile(src):
+                shutil.copyfile(src, os.path.join(folder, pkg + ".txt"))
+                names.append(pkg)
+    with open(os.path.join(folder, "index.txt"), "w") as f:
+        f.write("Mobbity is free software under the GNU GPL, version 3 or later (mobbity.txt).\n"
+                "Its label font and the libraries built into the game come under their own licences:\n\n")
+        for name in names:
+            f.write("  %s.txt\n" % name)
 
 
 def quote(part):
