@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace eng {
 
@@ -30,7 +31,12 @@ public:
     // main thread between frames once the file is readable (true) or could not be had (false), or at
     // once when it is there already.
     virtual void fetch(const std::string& path, std::function<void(bool ok)> done = {}) = 0;
-    // Files asked for and not yet there (or failed).
+    // The same for a file wanted ahead of its need (a picture to decode before it is shown): it comes
+    // without holding the game, until a fetch asks for it as needed.
+    virtual void fetchAhead(const std::string& path, std::function<void(bool ok)> done = {}) {
+        fetch(path, std::move(done));
+    }
+    // Files needed and not yet there (the shell holds the game while there are any).
     virtual size_t inFlight() const = 0;
     // The file is not needed in memory any more (its picture was let go); it is fetched again, from
     // the page's cache, when asked for again.

@@ -615,14 +615,15 @@ void TextureCache::request(const std::vector<std::string>& paths, bool first, un
             wanted.push_back({&path, resolve(path), 0});
         }
     }
-    // Files still on their way are fetched now, and the decoder takes them as they come; a file the
-    // pack does not hold is left to the picture's first draw, which reports it.
+    // Files still on their way are fetched now, ahead of their need (the game goes on meanwhile), and
+    // the decoder takes them as they come; a file the pack does not hold is left to the picture's
+    // first draw, which reports it.
     if (source_)
         std::erase_if(wanted, [this](const Wanted& w) {
             if (source_->available(*w.path)) return false;
             if (!source_->listed(*w.path)) return true;
             std::weak_ptr<bool> alive = alive_;
-            source_->fetch(*w.path, [this, alive, path = *w.path](bool ok) {
+            source_->fetchAhead(*w.path, [this, alive, path = *w.path](bool ok) {
                 if (!ok && !alive.expired() && loader_) loader_->forget([&](const std::string& p) { return p == path; });
             });
             return false;

@@ -69,6 +69,14 @@ bool WebAssetSource::listed(const std::string& path, int& width, int& height) co
 }
 
 void WebAssetSource::fetch(const std::string& path, std::function<void(bool)> done) {
+    request(path, std::move(done), true);
+}
+
+void WebAssetSource::fetchAhead(const std::string& path, std::function<void(bool)> done) {
+    request(path, std::move(done), false);
+}
+
+void WebAssetSource::request(const std::string& path, std::function<void(bool)> done, bool needed) {
     if (available(path)) {
         if (done) done(true);
         return;
@@ -78,14 +86,19 @@ void WebAssetSource::fetch(const std::string& path, std::function<void(bool)> do
         return;
     }
     auto [it, fresh] = waiting_.try_emplace(path);
-    if (done) it->second.push_back(std::move(done));
+    if (done) it->second.done.push_back(std::move(done));
+    if (needed && !it->second.needed) {
+        it->second.needed = true;
+        ++needed_;
+    }
     if (fresh) page::fetchAsset(path);
 }
 
 void WebAssetSource::arrived(const std::string& path, bool ok) {
     auto it = waiting_.find(path);
     if (it == waiting_.end()) return;
-    std::vector<std::function<void(bool)>> callbacks = std::move(it->second);
+    std::vector<std::function<void(bool)>> callbacks = std::move(it->second.done);
+    if (it->second.needed) --needed_;
     waiting_.erase(it);
     if (ok && fileThere(root_ + path)) {
         here_.insert(path);

@@ -29,7 +29,8 @@ public:
     bool available(const std::string& path) const override;
     bool listed(const std::string& path, int& width, int& height) const override;
     void fetch(const std::string& path, std::function<void(bool ok)> done) override;
-    size_t inFlight() const override { return waiting_.size(); }
+    void fetchAhead(const std::string& path, std::function<void(bool ok)> done) override;
+    size_t inFlight() const override { return needed_; }
     void release(const std::string& path) override;
 
     // The page's answer to a fetch.
@@ -44,7 +45,13 @@ private:
     std::string error_;
     std::unordered_map<std::string, Listed> index_;
     mutable std::set<std::string> here_;
-    std::map<std::string, std::vector<std::function<void(bool)>>> waiting_;
+    struct Waiting {
+        bool needed = false;  // asked for by fetch, not only ahead
+        std::vector<std::function<void(bool)>> done;
+    };
+    void request(const std::string& path, std::function<void(bool)> done, bool needed);
+    std::map<std::string, Waiting> waiting_;
+    size_t needed_ = 0;  // of waiting_
     std::set<std::string> failed_;  // fetched and not had: not asked for again
     static WebAssetSource* current_;
 };
