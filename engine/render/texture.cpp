@@ -629,6 +629,10 @@ void TextureCache::request(const std::vector<std::string>& paths, bool first, un
             return false;
         });
     if (wanted.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads to decode on and no decoder of the browser's: pictures decode as they are first drawn.
+    if (!asyncDecoder_) return;
+#endif
     if (!loader_ && asyncDecoder_)
         loader_ = std::make_unique<PictureLoader>(*asyncDecoder_, uploader_.prepare, PictureLoader::kDefaultAhead);
     else if (!loader_)

@@ -233,6 +233,17 @@ line();
 line('| Animation frames | Frames | p50 ms | p99 ms | Longest gap ms |');
 line('|---|---|---|---|---|');
 for (const r of rows) line(r);
+// The floor: a bare WebGL page drawing one and three full-window textured quads a frame.
+const floorHtml = fs.readFileSync(path.join(here, 'floor.html'), 'utf8');
+for (const quads of [1, 3]) {
+  const page = await browser.newPage({ viewport: VIEW });
+  await page.route('http://floor.test/**', (r) => r.fulfill({ contentType: 'text/html', body: floorHtml }));
+  await page.goto('http://floor.test/?quads=' + quads);
+  await page.waitForTimeout(11000);
+  const f = await page.evaluate(() => window.__frames);
+  frameRow('Floor: a bare WebGL page, ' + quads + ' full-window quad' + (quads > 1 ? 's' : '') + ' a frame', gaps(f, 1000, 11000));
+  await page.close();
+}
 line();
 line('Scene changes from the menu, cold caches (the gap from 0.1 s before the fade to 2.5 s after; goal: none over 50 ms):');
 line();
