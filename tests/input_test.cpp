@@ -2,10 +2,14 @@
 // invisible nodes getting nothing, input off during a fade; image buttons in button groups.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/core/stage.h"
 #include "engine/input/listeners.h"
+#include "engine/platform/application.h"
+#include "engine/platform/sdl_events.h"
 #include "engine/ui/button.h"
 
 using namespace eng;
@@ -204,3 +208,44 @@ TEST_F(ButtonFixture, ACallbackThatRemovesTheGroupIsSafe) {
 }
 
 }  // namespace
+
+// The window's and the page's events: one finger's touch at a time, the others unseen.
+namespace {
+class NoApp : public Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+}  // namespace
+
+TEST_F(InputFixture, ASecondFingerNeitherMovesNorEndsTheFirstOnesTouch) {
+    std::vector<Vec2> seen;
+    auto l = TouchListener::create();
+    l->onTouchBegan = [&](const Touch& t) {
+        seen.push_back(t.location);
+        return true;
+    };
+    l->onTouchMoved = [&](const Touch& t) { seen.push_back(t.location); };
+    l->onTouchEnded = [&](const Touch& t) { seen.push_back(t.location); };
+    scene->addTouchListener(l);
+    NoApp app;
+    SdlEvents events(stage, app);
+    for (const SDL_Event& e : {finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f), finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f),
+                               finger(SDL_FINGERMOTION, 2, 0.8f, 0.5f), finger(SDL_FINGERUP, 2, 0.8f, 0.5f),
+                               finger(SDL_FINGERMOTION, 1, 0.5f, 0.25f), finger(SDL_FINGERUP, 1, 0.5f, 0.25f)})
+        events.handle(e, nullptr);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], (Vec2{512, 768}));
+    EXPECT_EQ(seen[1], (Vec2{1024, 1152}));
+    EXPECT_EQ(seen[2], (Vec2{1024, 1152}));
+    EXPECT_FALSE(stage.isTouching());
+}

@@ -23,7 +23,7 @@ Vec2 toDesign(SDL_Window* w, int x, int y) {
 void SdlEvents::toBackground() {
     if (background_) return;
     background_ = true;
-    mouseDown_ = false;
+    mouseDown_ = fingerDown_ = false;
     app_.applicationDidEnterBackground();
 }
 
@@ -37,7 +37,7 @@ void SdlEvents::setInputEnabled(bool on) {
     if (input_ == on) return;
     input_ = on;
     if (!on && stage_.isTouching()) stage_.touchCancelled();
-    mouseDown_ = false;
+    mouseDown_ = fingerDown_ = false;
 }
 
 void SdlEvents::handle(const SDL_Event& e, SDL_Window* window) {
@@ -64,7 +64,7 @@ void SdlEvents::handle(const SDL_Event& e, SDL_Window* window) {
     if (!input_) return;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !fingerDown_) {
             mouseDown_ = true;
             stage_.touchBegan(toDesign(window, e.button.x, e.button.y));
         }
@@ -82,9 +82,19 @@ void SdlEvents::handle(const SDL_Event& e, SDL_Window* window) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const Vec2 p{e.tfinger.x * kDesignWidth, (1 - e.tfinger.y) * kDesignHeight};
-        if (e.type == SDL_FINGERDOWN) stage_.touchBegan(p);
-        else if (e.type == SDL_FINGERMOTION) stage_.touchMoved(p);
-        else stage_.touchEnded(p);
+        if (e.type == SDL_FINGERDOWN) {
+            if (fingerDown_ || mouseDown_) break;
+            fingerDown_ = true;
+            finger_ = e.tfinger.fingerId;
+            stage_.touchBegan(p);
+        } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+            break;
+        } else if (e.type == SDL_FINGERMOTION) {
+            stage_.touchMoved(p);
+        } else {
+            fingerDown_ = false;
+            stage_.touchEnded(p);
+        }
         break;
     }
     case SDL_KEYUP:
