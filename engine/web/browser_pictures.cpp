@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/asset_source.h"
@@ -15,6 +16,7 @@ namespace {
 struct Job {
     PictureLoader* loader = nullptr;
     unsigned long long job = 0;
+    std::string filePath;
     Image image;
 };
 
@@ -32,7 +34,7 @@ std::shared_ptr<const AsyncDecoder> browserPictureDecoder(AssetSource& source) {
     auto d = std::make_shared<AsyncDecoder>();
     d->start = [](PictureLoader& loader, unsigned long long job, const std::string& filePath) {
         const unsigned id = g_nextId++;
-        jobs()[id] = Job{&loader, job, {}};
+        jobs()[id] = Job{&loader, job, filePath, {}};
         page::decodePicture(id, filePath);
     };
     d->cancel = [](PictureLoader& loader) {
@@ -59,11 +61,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE uint8_t* mobbity_picture_buffer(unsigned id, int
     return img.rgba.data();
 }
 
-// The page's answer: the pixels are in the buffer (ok), or the file did not decode.
+// The page's answer: the pixels are in the buffer (ok), or the browser could not decode the file. A
+// browser's refusal is not the file's fault for sure (a browser without some option of its decoder):
+// the game's own decoder decides, here, as it would on the first draw.
 extern "C" EMSCRIPTEN_KEEPALIVE void mobbity_picture_decoded(unsigned id, int ok) {
     auto it = eng::jobs().find(id);
     if (it == eng::jobs().end()) return;
     eng::Job job = std::move(it->second);
     eng::jobs().erase(it);
-    job.loader->deliver(job.job, ok ? std::move(job.image) : eng::Image{});
+    job.loader->deliver(job.job, ok ? std::move(job.image) : eng::decodePicture(job.filePath));
 }

@@ -79,7 +79,7 @@ int runWebScripted(WebRun run, const GameHooks& hooks) {
         if (r) r->setFrameTarget(true);  // shots read the frame back
         return r;
     };
-    // Lives as long as the run: the page's frames play it.
+    // Lives as long as the page: its frames play the run, and its canvas shows the last frame after.
     auto* harness = new Harness(hooks, o);
     if (!harness->launch()) {
         std::fprintf(stderr, "mobbity: the game did not start: %s\n", harness->launchError().c_str());
@@ -105,10 +105,10 @@ int runWebScripted(WebRun run, const GameHooks& hooks) {
                 if (!runner->advance()) return false;
             return true;
         },
-        [runner, harness] {
+        [runner] {
             const int code = runner->finish();
             delete runner;
-            delete harness;
+            // The harness stays, so that the page goes on showing the run's last frame.
             eng::page::ended(code);
         });
     return 0;

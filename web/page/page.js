@@ -165,6 +165,11 @@
     // settings read back from the browser's storage.
     prepare(runtime) {
       rt = runtime;
+      if (scripted) {
+        // A scripted run plays on at once (nobody presses play), in view.
+        run.started = true;
+        $('cover').hidden = true;
+      }
       rt.FS.mkdirTree(assetRoot);
       rt.FS.writeFile(assetRoot + 'index.json', JSON.stringify(index));
       rt.FS.mkdirTree(dataFolder);
