@@ -96,14 +96,24 @@ const browser = await chromium.launch({
 
 const errors = [];  // every console error and uncaught exception of every page
 
+// A page whose loads are cut short because the test leaves it (a reload, a closed tab) logs
+// "Failed to load resource" for them: those are the test's doing, not the page's.
+const leaving = new WeakSet();
+
 async function newPage(context) {
   context = context || await browser.newContext({ viewport: VIEW, hasTouch: true, isMobile: false });
   const page = await context.newPage();
   page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(page.url() + ': ' + m.text() + (m.location().url ? ' (' + m.location().url + ')' : ''));
+    if (m.type() === 'error' && !leaving.has(page))
+      errors.push(page.url() + ': ' + m.text() + (m.location().url ? ' (' + m.location().url + ')' : ''));
   });
   page.on('pageerror', (e) => errors.push(page.url() + ': ' + e.message));
   return { context, page };
+}
+
+async function leave(context) {
+  for (const p of context.pages()) leaving.add(p);
+  await context.close();
 }
 
 // Trace lines of the page so far, parsed.
@@ -145,7 +155,9 @@ async function drag(page, from, to, steps = 12) {
 
 // Opens the page and presses its play button with a finger.
 async function openAndPlay(page, query) {
+  leaving.add(page);  // what the page was loading, if anything, is cut short
   await page.goto(base + 'index.html' + query);
+  leaving.delete(page);
   await page.waitForSelector('#play:not([hidden])', { timeout: 30000 });
   const box = await page.locator('#play').boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
@@ -174,7 +186,7 @@ test('the splash plays to the menu', async () => {
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(shots, 'menu.png') });
   noMissing(await traceOf(page));
-  await context.close();
+  await leave(context);
 });
 
 test('the catalogue opens each of the nine games', async () => {
@@ -195,7 +207,7 @@ test('the catalogue opens each of the nine games', async () => {
     await page.waitForTimeout(2500);
     await page.screenshot({ path: path.join(shots, 'game-' + i + '-' + scene + '.png') });
     noMissing(await traceOf(page));
-    await context.close();
+    await leave(context);
   }
 });
 
@@ -210,7 +222,7 @@ test('a touch drag dresses a finger in the builder', async () => {
   if (!praise.includes(judged.path)) throw new Error('the card dropped on daddy\'s finger was refused: ' + judged.path);
   await page.waitForTimeout(2500);
   await page.screenshot({ path: path.join(shots, 'builder-dressed.png') });
-  await context.close();
+  await leave(context);
 });
 
 test('a setting survives a reload', async () => {
@@ -226,7 +238,7 @@ test('a setting survives a reload', async () => {
   if ((await traceOf(page)).some((e) => e.ev === 'music' && e.op === 'play'))
     throw new Error('the music started after the reload: the sound setting was lost');
   await page.screenshot({ path: path.join(shots, 'menu-sound-off.png') });
-  await context.close();
+  await leave(context);
 });
 
 test('a reload with the network cut still plays', async () => {
@@ -249,7 +261,7 @@ test('a reload with the network cut still plays', async () => {
     await context.setOffline(false);
     await startServer(Number(port));
   }
-  await context.close();
+  await leave(context);
 });
 
 test('three QA scripts give the same traces as the native runner', async () => {
@@ -288,7 +300,7 @@ test('three QA scripts give the same traces as the native runner', async () => {
       }
     }), dumps);
     await page.screenshot({ path: path.join(shots, 'qa-' + name.replace('.txt', '.png')) });
-    await context.close();
+    await leave(context);
     return { name, nativeCode, webCode, nativeTrace, webTrace, dumps, nativeDumps, webDumps };
   }));
   const problems = [];
