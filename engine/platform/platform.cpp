@@ -80,12 +80,16 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
                                                : createSilentAudio();
     if (config_.assetSource) backend = createFetchingAudio(std::move(backend), *config_.assetSource);
     audio_ = createTracingAudio(std::move(backend), trace_);
+    auto logSettings = [this](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        trace_.emit("log", {{"text", line}});
+    };
+    std::string noFolder;
     settings_ = std::make_unique<SettingsStore>(
-        config_.dataDir.empty() ? SettingsStore::defaultDataDir() : config_.dataDir,
-        [this](const std::string& line) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-            trace_.emit("log", {{"text", line}});
-        });
+        config_.dataDir.empty() ? SettingsStore::defaultDataDir(&noFolder) : config_.dataDir, logSettings);
+    if (settings_->inMemoryOnly())
+        logSettings("settings: no user data folder (" + noFolder +
+                    "): the settings are kept in memory for this run; --data-dir DIR keeps them in DIR");
     settings_->setWriteObserver([this](const std::string& key, bool value, const std::string& error) {
         nlohmann::json fields = {{"key", key}, {"value", value}};
         if (!error.empty()) {
