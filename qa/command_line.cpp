@@ -95,7 +95,7 @@ int usageError(const std::string& msg) {
 
 #if !defined(__EMSCRIPTEN__)
 // Runs a headless session; returns the exit code.
-int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
+int runHeadlessSession(const CommandLine& cl, const GameHooks& hooks) {
     ScriptParse script;
     if (!cl.script.empty()) {
         script = loadScript(cl.script);
@@ -124,6 +124,13 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     while (runner.advance()) {
     }
     return runner.finish();
+}
+
+int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
+    eng::catchInterrupts();
+    const int code = runHeadlessSession(cl, hooks);
+    eng::endIfInterrupted();  // the data folder it made is gone by now
+    return code;
 }
 #endif
 
@@ -156,6 +163,8 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
         return 1;
     }
+    // Before the display is asked for: one that never answers must not keep a Ctrl-C waiting.
+    eng::catchInterrupts();
     // Before the sound and the settings start: with no display, say so at once.
     if (const std::string why = eng::startDisplayVideo(); !why.empty()) {
         std::fprintf(stderr, "mobbity: cannot open a window: %s.\n"
@@ -163,7 +172,6 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         SDL_Quit();
         return 1;
     }
-    eng::catchInterrupts();
     config.dataDir = cl.dataDir;
     config.strictAssets = cl.strictAssets;
     int code;

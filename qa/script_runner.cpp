@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/interrupt.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture.h"
 
@@ -78,7 +79,7 @@ void ScriptRunner::runDue() {
             }
             break;
         }
-        if (h_.ended()) return;
+        if (h_.ended() || eng::interruptSignal()) return;
     }
 }
 
@@ -88,7 +89,7 @@ bool ScriptRunner::advance() {
         started_ = true;
         runDue();
     }
-    if (quit_ || h_.ended() || h_.trace().failed()) {
+    if (quit_ || h_.ended() || h_.trace().failed() || eng::interruptSignal()) {
         over_ = true;
         return false;
     }

@@ -3,7 +3,8 @@
 // frame. Either way the same script gives the same run: commands take effect at their times on the
 // run's clock, a tap's release comes one frame after its press, and the run ends at the script's last
 // command (or at --seconds), at "quit", when the game ends its main loop, when the trace cannot be
-// written, or (under --strict-assets) at the first missing or unusable picture.
+// written, at Ctrl-C or SIGTERM (engine/platform/interrupt.h), or (under --strict-assets) at the
+// first missing or unusable picture.
 #pragma once
 
 #include <string>
