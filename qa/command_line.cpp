@@ -117,7 +117,7 @@ int runHeadlessSession(const CommandLine& cl, const GameHooks& hooks) {
     Harness h(hooks, o);
     if (!h.launch()) {
         std::fprintf(stderr, "mobbity: the game did not start: %s\n", h.launchError().c_str());
-        return 1;
+        return h.trace().failed() ? 4 : 1;  // an output that cannot be written, or the game
     }
 
     ScriptRunner runner(h, std::move(script), cl.seconds, cl.strictAssets);
@@ -182,7 +182,7 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         if (!cl.trace.empty()) {
             if (!trace.openFile(cl.trace)) {
                 std::fprintf(stderr, "mobbity: %s\n", trace.error().c_str());
-                return 1;
+                return 4;
             }
             trace.setClock([&platform] { return platform.stage().getStageTime(); },
                            [&platform] { return platform.stage().getFrameCount(); });

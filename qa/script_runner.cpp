@@ -1,9 +1,8 @@
 #include "qa/script_runner.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "engine/core/output_file.h"
 #include "engine/platform/interrupt.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture.h"
@@ -11,17 +10,7 @@
 namespace qa {
 
 std::string writeDump(const Harness& h, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return std::strerror(errno);
-    const std::string text = h.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    int err = errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    return ok ? std::string() : std::strerror(err ? err : EIO);
+    return eng::writeOutputFile(path, h.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 ScriptRunner::ScriptRunner(Harness& harness, ScriptParse script, double seconds, bool strictAssets)

@@ -200,9 +200,11 @@ TEST_F(QaRun, AnOutputThatCannotBeWrittenFailsTheRun) {
     };
     const Case cases[] = {
         {{"--seconds", "1", "--trace", "/dev/full"}, 4, "No space left"},
-        {{"--seconds", "1", "--trace", nowhere + "/t.jsonl"}, 1, "t.jsonl"},
+        {{"--seconds", "1", "--trace", nowhere + "/t.jsonl"}, 4, "t.jsonl"},
         {{"--script", write("dump.txt", "0.5 dump /dev/full\n")}, 4, "/dev/full"},
         {{"--script", write("shot.txt", "0.5 shot " + nowhere + "/s.png\n")}, 4, "s.png"},
+        // The PNG writer did not check its writes: a 0-byte picture, and exit code 0.
+        {{"--script", write("full.txt", "0.5 shot /dev/full\n")}, 4, "No space left"},
     };
     for (const auto& c : cases) {
         std::string err;
