@@ -328,6 +328,43 @@ TEST_F(QaRun, StrictAssetsFailOnAMissingPictureAndTheGameGoesOnWithout) {
     EXPECT_EQ(run({"--seconds", "2", "--strict-assets"}, pack.string()), 3);
 }
 
+// The puzzle's pieces cut in half: a run that draws nothing decoded none of them and passed, one that
+// draws failed. Both find them at load, alike.
+TEST_F(QaRun, ADamagedPictureFailsStrictAssetsWhetherOrNotFramesAreDrawn) {
+    // The pack as links to its files, but for the pieces.
+    const fs::path pack = dir / "pack";
+    for (const auto& entry : fs::recursive_directory_iterator(MOBBITY_TEST_ASSETS)) {
+        const fs::path to = pack / fs::relative(entry.path(), MOBBITY_TEST_ASSETS);
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory()) {
+            fs::create_directories(to);
+        } else if (to.parent_path().filename() == "puzzle" && name.size() > 9 &&
+                   name.substr(name.size() - 9) == "_head.png") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes(std::istreambuf_iterator<char>(in), {});
+            std::ofstream(to, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        } else {
+            fs::create_symlink(entry.path(), to);
+        }
+    }
+    std::vector<nlohmann::json> firstMissing;
+    for (bool draw : {false, true}) {
+        SCOPED_TRACE(draw ? "drawn" : "not drawn");
+        const std::string trace = (dir / (draw ? "drawn.jsonl" : "plain.jsonl")).string();
+        std::vector<std::string> args = {"--scene", "ScenePuzzle", "--seconds", "2", "--strict-assets", "--trace", trace};
+        if (draw) args.insert(args.end(), {"--draw", "--size", "320x240"});
+        EXPECT_EQ(run(args, pack.string()), 3);
+        for (const auto& e : readTrace(trace))
+            if (e["ev"] == "missing") {
+                EXPECT_NE(e.value("reason", "").find("damaged PNG"), std::string::npos) << e;
+                firstMissing.push_back(e);
+                break;
+            }
+    }
+    ASSERT_EQ(firstMissing.size(), 2u);
+    EXPECT_EQ(firstMissing[0], firstMissing[1]);
+}
+
 TEST(CommandLine, HelpAndVersionAnswer) {
     testing::internal::CaptureStdout();
     const char* help[] = {"mobbity", "--help"};
