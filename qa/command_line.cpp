@@ -94,6 +94,23 @@ int usageError(const std::string& msg) {
 }
 
 #if !defined(__EMSCRIPTEN__)
+// The asset pack the run reads: --assets, else the one beside the program. Empty, with the reason
+// printed, when there is none: a game without its pictures and sounds would open blank.
+std::string assetPack(const CommandLine& cl) {
+    if (cl.assets.empty()) {
+        std::string found = eng::Platform::findAssetRoot();
+        if (found.empty()) std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
+        return found;
+    }
+    const std::string why = eng::Platform::assetPackProblem(cl.assets);
+    if (why.empty()) return cl.assets;
+    std::fprintf(stderr, "mobbity: --assets %s is not an asset pack: %s (the pack is the folder that holds img/ and snd/)\n",
+                 cl.assets.c_str(), why.c_str());
+    return "";
+}
+#endif
+
+#if !defined(__EMSCRIPTEN__)
 // Runs a headless session; returns the exit code.
 int runHeadlessSession(const CommandLine& cl, const GameHooks& hooks) {
     ScriptParse script;
@@ -105,7 +122,8 @@ int runHeadlessSession(const CommandLine& cl, const GameHooks& hooks) {
         }
     }
     HeadlessOptions o;
-    o.assets = cl.assets;
+    o.assets = assetPack(cl);
+    if (o.assets.empty()) return 1;
     o.dataDir = cl.dataDir;
     o.scene = cl.scene;
     o.tracePath = cl.trace;
@@ -158,11 +176,8 @@ int runWeb(const CommandLine& cl, const GameHooks& hooks, bool scripted) {
 #else
 int runWindow(const CommandLine& cl, const GameHooks& hooks) {
     eng::PlatformConfig config;
-    config.assetRoot = cl.assets.empty() ? eng::Platform::findAssetRoot() : cl.assets;
-    if (config.assetRoot.empty()) {
-        std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
-        return 1;
-    }
+    config.assetRoot = assetPack(cl);
+    if (config.assetRoot.empty()) return 1;
     // Before the display is asked for: one that never answers must not keep a Ctrl-C waiting.
     eng::catchInterrupts();
     // Before the sound and the settings start: with no display, say so at once.
@@ -241,6 +256,7 @@ int runMobbity(int argc, char** argv, const GameHooks& hooks, const char* versio
                    a == "--size" || a == "--scene") {
             const char* v = value(a.c_str());
             if (!v) return usageError(a + " needs a value");
+            if (!*v) return usageError(a + " needs a value, not an empty one");
             if (a == "--seconds") {
                 if (!parseSeconds(v, cl.seconds))
                     return usageError("--seconds takes a number of seconds from 0 to " +

@@ -39,7 +39,11 @@ bool ScriptRunner::missingFailure() const {
 void ScriptRunner::runDue() {
     using Verb = ScriptCommand::Verb;
     while (next_ < script_.commands.size() && script_.commands[next_].time <= h_.time() + 1e-9) {
-        const ScriptCommand& c = script_.commands[next_++];
+        const ScriptCommand& c = script_.commands[next_];
+        // One finger: a touch waits for the release of the tap before it, at the next frame.
+        const bool touch = c.verb == Verb::Tap || c.verb == Verb::Down || c.verb == Verb::Move || c.verb == Verb::Up;
+        if (touch && pendingUp_) return;
+        ++next_;
         switch (c.verb) {
         case Verb::Tap:
             h_.down(c.x, c.y);
