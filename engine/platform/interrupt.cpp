@@ -1,5 +1,7 @@
 #include "engine/platform/interrupt.h"
 
+#include "engine/platform/leak_check.h"
+
 #include <csignal>
 
 #if !defined(__EMSCRIPTEN__)
@@ -9,16 +11,6 @@
 #include <initializer_list>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MOBBITY_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOBBITY_LEAK_CHECK 1
-#endif
-#endif
-#if defined(MOBBITY_LEAK_CHECK)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace eng {
 
@@ -89,9 +81,7 @@ void endIfInterrupted() {
     const int sig = caught;
     if (!sig) return;
     setGraceTimer(0);  // ended in time; a leak check may take longer
-#if defined(MOBBITY_LEAK_CHECK)
-    __lsan_do_recoverable_leak_check();
-#endif
+    checkLeaksNow();
     endBy(sig);
 #endif
 }
