@@ -104,8 +104,7 @@ std::string assetPack(const CommandLine& cl) {
     }
     const std::string why = eng::Platform::assetPackProblem(cl.assets);
     if (why.empty()) return cl.assets;
-    std::fprintf(stderr, "mobbity: --assets %s is not an asset pack: %s (the pack is the folder that holds img/ and snd/)\n",
-                 cl.assets.c_str(), why.c_str());
+    std::fprintf(stderr, "mobbity: --assets %s is not an asset pack: %s\n", cl.assets.c_str(), why.c_str());
     return "";
 }
 #endif
