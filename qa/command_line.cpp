@@ -38,15 +38,15 @@ const char* const kUsage =
     "  --seconds S        run S seconds of the run's clock, then exit (default: until the\n"
     "                     script's last command, or 10 s without a script); at most 86400\n"
     "  --script FILE      commands, one a line: TIME VERB ARGS, TIME in seconds of the run's\n"
-    "                     clock; verbs: tap X Y, down X Y, move X Y, up X Y, key back,\n"
-    "                     shot FILE.png, dump FILE.json, background, foreground, quit\n"
+    "                     clock, in time order; verbs: tap X Y, down X Y, move X Y, up X Y,\n"
+    "                     key back, shot FILE.png, dump FILE.json, background, foreground, quit\n"
     "  --trace FILE       write what the game does as JSON Lines; headless, the last event,\n"
     "                     \"frames\", gives the frame times (count, p50, p99, max in ms, the\n"
     "                     slowest five)\n"
     "  --draw             draw every frame offscreen at --size, as the window does, and time\n"
     "                     the frames with their drawing\n"
     "  --data-dir DIR     keep the settings in DIR\n"
-    "  --assets DIR       read pictures and sounds from DIR\n"
+    "  --assets DIR       read pictures and sounds from DIR (the folder holding img/ and snd/)\n"
     "  --size WxH         size of screenshots (default 1024x768), or of the window\n"
     "  --strict-assets    fail (exit code 3) when a picture or font is missing or unusable\n"
     "  --scene NAME       start on that scene instead of the splash (names below)\n"
@@ -95,8 +95,24 @@ int usageError(const std::string& msg) {
 }
 
 #if !defined(__EMSCRIPTEN__)
+// The asset pack the run reads: --assets, else the one beside the program. Empty, with the reason
+// printed, when there is none: a game without its pictures and sounds would open blank.
+std::string assetPack(const CommandLine& cl) {
+    if (cl.assets.empty()) {
+        std::string found = eng::Platform::findAssetRoot();
+        if (found.empty()) std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
+        return found;
+    }
+    const std::string why = eng::Platform::assetPackProblem(cl.assets);
+    if (why.empty()) return cl.assets;
+    std::fprintf(stderr, "mobbity: --assets %s is not an asset pack: %s\n", cl.assets.c_str(), why.c_str());
+    return "";
+}
+#endif
+
+#if !defined(__EMSCRIPTEN__)
 // Runs a headless session; returns the exit code.
-int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
+int runHeadlessSession(const CommandLine& cl, const GameHooks& hooks) {
     ScriptParse script;
     if (!cl.script.empty()) {
         script = loadScript(cl.script);
@@ -106,7 +122,8 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
         }
     }
     HeadlessOptions o;
-    o.assets = cl.assets;
+    o.assets = assetPack(cl);
+    if (o.assets.empty()) return 1;
     o.dataDir = cl.dataDir;
     o.scene = cl.scene;
     o.tracePath = cl.trace;
@@ -118,13 +135,20 @@ int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
     Harness h(hooks, o);
     if (!h.launch()) {
         std::fprintf(stderr, "mobbity: the game did not start: %s\n", h.launchError().c_str());
-        return 1;
+        return h.trace().failed() ? 4 : 1;  // an output that cannot be written, or the game
     }
 
     ScriptRunner runner(h, std::move(script), cl.seconds, cl.strictAssets);
     while (runner.advance()) {
     }
     return runner.finish();
+}
+
+int runHeadless(const CommandLine& cl, const GameHooks& hooks) {
+    eng::catchInterrupts();
+    const int code = runHeadlessSession(cl, hooks);
+    eng::endIfInterrupted();  // the data folder it made is gone by now
+    return code;
 }
 #endif
 
@@ -152,11 +176,10 @@ int runWeb(const CommandLine& cl, const GameHooks& hooks, bool scripted) {
 #else
 int runWindow(const CommandLine& cl, const GameHooks& hooks) {
     eng::PlatformConfig config;
-    config.assetRoot = cl.assets.empty() ? eng::Platform::findAssetRoot() : cl.assets;
-    if (config.assetRoot.empty()) {
-        std::fprintf(stderr, "mobbity: cannot find the asset pack (try --assets DIR)\n");
-        return 1;
-    }
+    config.assetRoot = assetPack(cl);
+    if (config.assetRoot.empty()) return 1;
+    // Before the display is asked for: one that never answers must not keep a Ctrl-C waiting.
+    eng::catchInterrupts();
     // Before the sound and the settings start: with no display, say so at once.
     if (const std::string why = eng::startDisplayVideo(); !why.empty()) {
         std::fprintf(stderr, "mobbity: cannot open a window: %s.\n"
@@ -164,7 +187,6 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         SDL_Quit();
         return 1;
     }
-    eng::catchInterrupts();
     config.dataDir = cl.dataDir;
     config.strictAssets = cl.strictAssets;
     int code;
@@ -175,7 +197,7 @@ int runWindow(const CommandLine& cl, const GameHooks& hooks) {
         if (!cl.trace.empty()) {
             if (!trace.openFile(cl.trace)) {
                 std::fprintf(stderr, "mobbity: %s\n", trace.error().c_str());
-                return 1;
+                return 4;
             }
             trace.setClock([&platform] { return platform.stage().getStageTime(); },
                            [&platform] { return platform.stage().getFrameCount(); });
@@ -236,6 +258,7 @@ int runCommandLine(int argc, char** argv, const GameHooks& hooks, const char* ve
                    a == "--size" || a == "--scene") {
             const char* v = value(a.c_str());
             if (!v) return usageError(a + " needs a value");
+            if (!*v) return usageError(a + " needs a value, not an empty one");
             if (a == "--seconds") {
                 if (!parseSeconds(v, cl.seconds))
                     return usageError("--seconds takes a number of seconds from 0 to " +

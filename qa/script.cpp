@@ -1,9 +1,10 @@
 #include "qa/script.h"
 
+#include "engine/core/decimal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -15,13 +16,6 @@
 namespace qa {
 
 namespace {
-
-bool parseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end && end != s.c_str() && *end == '\0' && std::isfinite(out);
-}
 
 // The words of a line up to its comment, split at ASCII white space.
 void splitWords(const std::string& line, std::vector<std::string>& words) {
@@ -66,7 +60,7 @@ const char* const kBom = "\xEF\xBB\xBF";
 
 bool parseSeconds(const std::string& text, double& seconds) {
     double v = 0;
-    if (!parseNumber(text, v) || v < 0 || v > kMaxRunSeconds) return false;
+    if (!eng::parseDecimal(text, v) || v < 0 || v > kMaxRunSeconds) return false;
     seconds = v;
     return true;
 }
@@ -128,6 +122,12 @@ ScriptParse parseScript(std::istream& in) {
             fail("the time must be a number of seconds from 0 to " + std::to_string(int(kMaxRunSeconds)));
             return result;
         }
+        // In time order, as the run plays them: a line out of order is a slip to be told, not sorted.
+        if (!result.commands.empty() && c.time < result.commands.back().time) {
+            fail("the time " + w[0] + " comes before line " + std::to_string(result.commands.back().line) +
+                 "'s; the lines go in time order");
+            return result;
+        }
         if (w.size() < 2) {
             fail("a verb must follow the time");
             return result;
@@ -141,7 +141,7 @@ ScriptParse parseScript(std::istream& in) {
         };
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             if (!needArgs(2)) return result;
-            if (!parseNumber(w[2], c.x) || !parseNumber(w[3], c.y) || std::abs(c.x) > kMaxCoordinate ||
+            if (!eng::parseDecimal(w[2], c.x) || !eng::parseDecimal(w[3], c.y) || std::abs(c.x) > kMaxCoordinate ||
                 std::abs(c.y) > kMaxCoordinate) {
                 fail("coordinates must be numbers of design points, at most " +
                      std::to_string(int(kMaxCoordinate)) + " either way");
@@ -173,8 +173,6 @@ ScriptParse parseScript(std::istream& in) {
         result.commands.clear();
         return result;
     }
-    std::stable_sort(result.commands.begin(), result.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.time < b.time; });
     return result;
 }
 

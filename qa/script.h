@@ -1,10 +1,12 @@
 // QA scripts: one command a line, "TIME VERB ARGS", TIME in seconds of the run's clock; '#' starts a
 // comment. Verbs: tap X Y, down X Y, move X Y, up X Y, key back, shot FILE.png, dump FILE.json,
 // background, foreground, quit. Coordinates are design points.
-// The parser takes any bytes and either returns the commands or names the first bad line: a time
-// must lie in [0, kMaxRunSeconds], a coordinate within ±kMaxCoordinate, a line holds no NUL byte
-// and at most kMaxLineBytes, a script at most kMaxScriptBytes. A UTF-8 byte-order mark before the
-// first line is skipped, and so is the carriage return of Windows line ends.
+// The parser takes any bytes and either returns the commands or names the first bad line: times and
+// coordinates are plain decimal numbers (eng::parseDecimal: no hexadecimal, no spaces inside), a
+// time lies in [0, kMaxRunSeconds] and is not before the line above's, a coordinate within
+// ±kMaxCoordinate, a line holds no NUL byte and at most kMaxLineBytes, a script at most
+// kMaxScriptBytes. A UTF-8 byte-order mark before the first line is skipped, and so is the carriage
+// return of Windows line ends.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +33,7 @@ struct ScriptCommand {
 };
 
 struct ScriptParse {
-    std::vector<ScriptCommand> commands;  // in file order, stable-sorted by time
+    std::vector<ScriptCommand> commands;  // in file order, which is time order
     std::string error;                    // "line N: ..." when malformed, or what is wrong with the whole
     bool ok() const { return error.empty(); }
 };
@@ -42,7 +44,8 @@ ScriptParse parseScript(const std::string& text);
 // Reads a script file (a regular file, a pipe or a device; not a directory).
 ScriptParse loadScript(const std::string& path);
 
-// A time in seconds as the command line and scripts take it: a plain number in [0, kMaxRunSeconds].
+// A time in seconds as the command line and scripts take it: a plain decimal number in
+// [0, kMaxRunSeconds].
 bool parseSeconds(const std::string& text, double& seconds);
 
 }  // namespace qa

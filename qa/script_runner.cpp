@@ -1,26 +1,16 @@
 #include "qa/script_runner.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "engine/core/output_file.h"
+#include "engine/platform/interrupt.h"
 #include "engine/platform/platform.h"
 #include "engine/render/texture.h"
 
 namespace qa {
 
 std::string writeDump(const Harness& h, const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return std::strerror(errno);
-    const std::string text = h.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    int err = errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    return ok ? std::string() : std::strerror(err ? err : EIO);
+    return eng::writeOutputFile(path, h.dump().dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 ScriptRunner::ScriptRunner(Harness& harness, ScriptParse script, double seconds, bool strictAssets)
@@ -49,7 +39,11 @@ bool ScriptRunner::missingFailure() const {
 void ScriptRunner::runDue() {
     using Verb = ScriptCommand::Verb;
     while (next_ < script_.commands.size() && script_.commands[next_].time <= h_.time() + 1e-9) {
-        const ScriptCommand& c = script_.commands[next_++];
+        const ScriptCommand& c = script_.commands[next_];
+        // One finger: a touch waits for the release of the tap before it, at the next frame.
+        const bool touch = c.verb == Verb::Tap || c.verb == Verb::Down || c.verb == Verb::Move || c.verb == Verb::Up;
+        if (touch && pendingUp_) return;
+        ++next_;
         switch (c.verb) {
         case Verb::Tap:
             h_.down(c.x, c.y);
@@ -78,7 +72,7 @@ void ScriptRunner::runDue() {
             }
             break;
         }
-        if (h_.ended()) return;
+        if (h_.ended() || eng::interruptSignal()) return;
     }
 }
 
@@ -88,7 +82,7 @@ bool ScriptRunner::advance() {
         started_ = true;
         runDue();
     }
-    if (quit_ || h_.ended() || h_.trace().failed()) {
+    if (quit_ || h_.ended() || h_.trace().failed() || eng::interruptSignal()) {
         over_ = true;
         return false;
     }

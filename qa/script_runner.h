@@ -1,9 +1,11 @@
 // ScriptRunner: plays a QA script on a harness, one frame at a time. The native runner calls
 // advance() in a loop as fast as the machine allows; the browser's page calls it once per animation
 // frame. Either way the same script gives the same run: commands take effect at their times on the
-// run's clock, a tap's release comes one frame after its press, and the run ends at the script's last
-// command (or at --seconds), at "quit", when the game ends its main loop, when the trace cannot be
-// written, or (under --strict-assets) at the first missing or unusable picture.
+// run's clock and in their order, a tap's release comes one frame after its press (a touch due
+// before then waits for it: two taps at one time are two taps, a frame apart), and the run ends at
+// the script's last command (or at --seconds), at "quit", when the game ends its main loop, when the
+// trace cannot be written, at Ctrl-C or SIGTERM (engine/platform/interrupt.h), or (under
+// --strict-assets) at the first missing or unusable picture.
 #pragma once
 
 #include <string>

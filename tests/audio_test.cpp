@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,20 +21,29 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/trace.h"
+#include "scenes/layouts/CommonLayout.h"
+#include "scenes/layouts/SongLayout.h"
 #include "temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A 16-bit mono sine tone as a WAV file.
-void writeTone(const std::string& file, double seconds, double hz = 440.0) {
-    const uint32_t rate = 22050;
+// A mono sine tone as a WAV file: 16-bit samples, or 8-bit ones (a small file of a long sound).
+void writeTone(const std::string& file, double seconds, double hz = 440.0, uint32_t rate = 22050, int bits = 16) {
     const uint32_t frames = static_cast<uint32_t>(seconds * rate);
-    std::vector<int16_t> pcm(frames);
-    for (uint32_t i = 0; i < frames; ++i)
-        pcm[i] = static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * hz * i / rate));
-    const uint32_t bytes = frames * 2;
+    const uint32_t sampleBytes = bits / 8;
+    std::vector<char> pcm(size_t(frames) * sampleBytes);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const double v = std::sin(2.0 * M_PI * hz * i / rate);
+        if (bits == 8) {
+            pcm[i] = static_cast<char>(static_cast<uint8_t>(128 + 40 * v));
+        } else {
+            const auto s16 = static_cast<int16_t>(8000.0 * v);
+            std::memcpy(&pcm[size_t(i) * 2], &s16, 2);
+        }
+    }
+    const uint32_t bytes = uint32_t(pcm.size());
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -44,12 +54,12 @@ void writeTone(const std::string& file, double seconds, double hz = 440.0) {
     u16(1);
     u16(1);
     u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
+    u32(rate * sampleBytes);
+    u16(uint16_t(sampleBytes));
+    u16(uint16_t(bits));
     out.write("data", 4);
     u32(bytes);
-    out.write(reinterpret_cast<const char*>(pcm.data()), bytes);
+    out.write(pcm.data(), bytes);
 }
 
 void writeText(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
@@ -244,6 +254,50 @@ TEST_F(AudioTest, MissingOrUndecodableSoundIsReportedOnceThenSilent) {
     EXPECT_TRUE(missing.empty());
 }
 
+// Sounds far longer than the game's own (number sounds 2,000 times longer took 830 MB in five
+// plays) are refused with the reason, before an effect is decoded whole, with a device or without.
+TEST_F(AudioTest, SoundsBeyondTheLimitsAreRefusedWithTheReason) {
+    writeTone(dir / "large.wav", 3.0);                    // 132 KB of 16-bit samples
+    writeTone(dir / "long.wav8", 10.0, 440, 8000, 8);     // 80 KB, but ten seconds
+    writeTone(dir / "music.wav", 150.0, 440, 22050, 16);  // 6.6 MB
+    writeTone(dir / "at-the-limit.wav", 2.0);             // 88 KB, as music and as an effect
+    struct Case {
+        const char* path;
+        bool asMusic;
+        const char* reason;  // how it starts; empty: played
+        bool needsDevice;    // only decoding tells
+    };
+    const Case cases[] = {
+        {"large.wav", false, "too large (130 KB, the limit is 96 KB for an effect)", false},
+        {"long.wav8", false, "too long (10.0 s, the limit is 6 s for an effect)", true},
+        {"music.wav", true, "too large (6.31 MB, the limit is 6 MB for music)", false},
+        {"large.wav", true, "", false},
+        {"at-the-limit.wav", false, "", false},
+    };
+    for (const bool device : {true, false}) {
+        if (!device && SDL_WasInit(SDL_INIT_AUDIO)) continue;  // left initialised by an earlier test
+        for (const Case& c : cases) {
+            if (c.needsDevice && !device) continue;
+            SCOPED_TRACE(std::string(c.path) + (c.asMusic ? " as music" : " as an effect") +
+                         (device ? "" : ", without a device"));
+            missing.clear();
+            reasons.clear();
+            if (!device) setenv("SDL_AUDIODRIVER", "mobbity-no-such-driver", 1);
+            auto audio = mixer();
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            ASSERT_EQ(deviceOpen(), device);
+            if (c.asMusic) audio->playBackgroundMusic(c.path, true);
+            else audio->playEffect(c.path);
+            if (!*c.reason) {
+                EXPECT_TRUE(missing.empty()) << reasons.begin()->second;
+                continue;
+            }
+            EXPECT_EQ(missing, (std::map<std::string, int>{{c.path, 1}}));
+            EXPECT_EQ(reasons[c.path], c.reason);
+        }
+    }
+}
+
 TEST_F(AudioTest, WithoutDeviceMissingFilesAreStillReportedOnce) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "SDL audio was left initialised by an earlier test";
     setenv("SDL_AUDIODRIVER", "mobbity-no-such-driver", 1);
@@ -395,17 +449,24 @@ TEST_F(AudioTest, EnginesOpenAndCloseTheDeviceRepeatedly) {
 #ifdef MOBBITY_TEST_ASSETS
 // Every sound of the generated asset pack decodes (they are MP3, so this needs SDL_mixer's MP3
 // support) and plays as music too.
+// Every sound of the pack plays as music, and every one but the two pieces of music as an effect,
+// within the limits.
 TEST_F(AudioTest, AssetPackSoundsDecode) {
     const fs::path root = MOBBITY_TEST_ASSETS;
     if (!fs::is_directory(root / "snd")) GTEST_SKIP() << "no asset pack in " << root;
-    auto audio = eng::createMixerAudio(root.string(), [this](const std::string& p, const std::string&) { ++missing[p]; });
+    auto audio = eng::createMixerAudio(root.string(), [this](const std::string& p, const std::string& why) {
+        ++missing[p];
+        reasons[p] = why;
+    });
     ASSERT_TRUE(deviceOpen());
     int sounds = 0;
     for (const auto& e : fs::recursive_directory_iterator(root / "snd")) {
         if (e.path().extension() != ".mp3") continue;
         const std::string path = fs::relative(e.path(), root).generic_string();
-        EXPECT_NE(audio->playEffect(path), 0u) << path;
-        audio->unloadEffect(path);
+        if (path != common::kBackgroundMusic && path != song::kSong) {
+            EXPECT_NE(audio->playEffect(path), 0u) << path << ": " << reasons[path];
+            audio->unloadEffect(path);
+        }
         audio->playBackgroundMusic(path, true);
         EXPECT_TRUE(Mix_PlayingMusic()) << path;
         audio->stopBackgroundMusic();

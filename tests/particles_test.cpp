@@ -225,7 +225,7 @@ TEST(ParticleFormat, RefusesMalformedDescriptions) {
         // Values no effect needs, which would only stall the frames that run them.
         {"rate beyond the limit", minimal("<key>emissionRate</key><real>1e20</real>")},
         {"life of a nanosecond", plist("<key>duration</key><integer>-1</integer><key>maxParticles</key>"
-                                       "<integer>10000</integer><key>life</key><real>1e-9</real>")},
+                                       "<integer>10</integer><key>life</key><real>1e-9</real>")},
         {"emission of a microsecond", plist("<key>duration</key><real>1e-6</real><key>maxParticles</key>"
                                             "<integer>10</integer><key>life</key><real>1</real>")},
         {"life of days", minimal("<key>lifeVariance</key><real>86400</real>")},
@@ -236,6 +236,51 @@ TEST(ParticleFormat, RefusesMalformedDescriptions) {
         std::string error;
         EXPECT_FALSE(parseParticleDescription(c.xml, &error).has_value()) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+// The limits are what the pack's largest bursts ask for with room for about twice as much: right at
+// them a description is read; beyond them it is refused, naming what is too much. The limits once
+// documented (10,000 particles, a million a second, lives of an hour) took one menu tap to 65 ms frames.
+TEST(ParticleFormat, KeepsToWhatTheGamesBurstsCouldNeed) {
+    auto burst = [](const std::string& duration, const std::string& count, const std::string& life,
+                    const std::string& extra = "") {
+        return plist("<key>duration</key><real>" + duration + "</real><key>maxParticles</key><integer>" + count +
+                     "</integer><key>life</key><real>" + life + "</real>" + extra);
+    };
+    const struct {
+        const char* what;
+        std::string xml;
+        const char* says;  // empty: read
+    } cases[] = {
+        {"at every limit", burst("0.5", "200", "2.5", "<key>lifeVariance</key><real>0.5</real><key>emissionRate</key>"
+                                                      "<real>750</real><key>startSize</key><real>150</real><key>"
+                                                      "startSizeVariance</key><real>50</real><key>endSize</key><real>"
+                                                      "200</real>"),
+         ""},
+        {"the limits once documented", burst("3600", "10000", "3600", "<key>emissionRate</key><real>1000000</real>"),
+         "'duration'"},
+        {"201 particles", burst("0.5", "201", "1"), "'maxParticles'"},
+        {"emitting for a second", burst("1", "10", "1"), "'duration'"},
+        {"lives of an hour", burst("0.5", "10", "3600"), "'life'"},
+        {"a life longer with its variance", burst("0.5", "10", "2.5", "<key>lifeVariance</key><real>0.6</real>"),
+         "'life' with its variance"},
+        {"751 a second", burst("0.5", "10", "1", "<key>emissionRate</key><real>751</real>"), "'emissionRate'"},
+        {"200 at once by default", burst("0.1", "200", "1"), "2000 particles a second"},
+        {"200 a life without an end by default", burst("-1", "200", "0.1"), "'life' gives 2000"},
+        {"a start size too large", burst("0.5", "10", "1", "<key>startSize</key><real>190</real><key>"
+                                                           "startSizeVariance</key><real>20</real>"),
+         "size"},
+        {"an end size too large", burst("0.5", "10", "1", "<key>endSize</key><real>1000</real>"), "size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto d = parseParticleDescription(c.xml, &error);
+        EXPECT_EQ(d.has_value(), !*c.says) << error;
+        if (*c.says) {
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
     }
 }
 

@@ -54,19 +54,22 @@ protected:
     }
 };
 
-TEST(Script, ParsesEveryVerbAndSortsByTime) {
+TEST(Script, ParsesEveryVerbInItsOrder) {
     auto p = qa::parseScript(
         "# a comment\n"
-        "2 tap 10 20   # trailing comment\n"
-        "1.5 key back\n\n"
-        "3 down 1 2\n3 move 3 4\n3 up 5 6\n"
+        "1.5 key back\n"
+        "2 tap 10 20   # trailing comment\n\n"
+        "3 down 1 2\n3 move +3 4.\n3 up .5 -6e0\n"
         "4 shot a.png\n4 dump b.json\n5 background\n6 foreground\n7 quit\n");
     ASSERT_TRUE(p.ok()) << p.error;
     ASSERT_EQ(p.commands.size(), 10u);
     EXPECT_EQ(p.commands[0].verb, qa::ScriptCommand::Verb::KeyBack);
     EXPECT_EQ(p.commands[1].verb, qa::ScriptCommand::Verb::Tap);
     EXPECT_EQ(p.commands[1].x, 10);
-    EXPECT_EQ(p.commands[1].line, 2);
+    EXPECT_EQ(p.commands[1].line, 3);
+    EXPECT_EQ(p.commands[3].x, 3);
+    EXPECT_EQ(p.commands[4].x, 0.5);
+    EXPECT_EQ(p.commands[4].y, -6);
     EXPECT_EQ(p.commands[5].file, "a.png");
 }
 
@@ -93,6 +96,12 @@ TEST(Script, MalformedLinesAreNamed) {
         {"1 tap 5 -2e6\n", "line 1:"},
         {"\xEF\xBB\xBF\xEF\xBB\xBF" "1 quit\n", "line 1:"},  // one mark only, and only at the start
         {"0 quit\n1 quit \xEF\xBB\xBF\n", "line 2:"},
+        // Taken quietly once: a line out of time order was sorted, hexadecimal was a number.
+        {"2 tap 1 2\n1.5 key back\n", "line 2: the time 1.5 comes before line 1's"},
+        {"0x10 quit\n", "line 1:"},
+        {"1 tap 0x10 5\n", "line 1:"},
+        {"1 tap 5 0x1p3\n", "line 1:"},
+        {"+-1 quit\n", "line 1:"},
     };
     for (const auto& [text, where] : cases) {
         auto p = qa::parseScript(text);
@@ -171,6 +180,13 @@ TEST_F(QaRun, RefusesWhatItCannotRunWithCode2AndAReason) {
         {{"--seconds", "1e308"}, "--seconds"},
         {{"--seconds", "-1"}, "--seconds"},
         {{"--seconds", "5s"}, "--seconds"},
+        // " 5" was five seconds and "5 " was refused; hexadecimal was a number; an empty name was none.
+        {{"--seconds", " 5"}, "--seconds"},
+        {{"--seconds", "5 "}, "--seconds"},
+        {{"--seconds", "0x10"}, "--seconds"},
+        {{"--scene", ""}, "--scene needs a value, not an empty one"},
+        {{"--trace", ""}, "--trace needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--size", "big"}, "--size"},
         {{"--scene", "SceneNowhere"}, "SceneNowhere"},
         {{"--bogus"}, "--bogus"},
@@ -182,6 +198,65 @@ TEST_F(QaRun, RefusesWhatItCannotRunWithCode2AndAReason) {
         EXPECT_NE(err.find(c.says), std::string::npos) << c.args.back() << ": " << err;
     }
     EXPECT_FALSE(fs::exists(cut)) << "a dump went to a name cut short at its NUL";
+}
+
+// Not an asset pack: the window opened blank with a "missing picture" line for each picture, a
+// headless run went on the same way. Both stop at once and name the folder.
+TEST_F(QaRun, AFolderThatIsNotAnAssetPackStopsTheGameAtOnce) {
+    fs::create_directories(dir / "empty");
+    fs::create_directories(dir / "half/img");
+    const std::string file = write("file", "x");
+    struct Case {
+        bool window;
+        std::string assets;
+        const char* says;
+    };
+    const Case cases[] = {
+        {true, (dir / "empty").string(), "it holds no img/ and snd/ folders"},
+        {false, (dir / "empty").string(), "it holds no img/ and snd/ folders"},
+        {true, (dir / "half").string(), "it holds no snd/ folder"},
+        {false, file, "it is not a folder"},
+        {true, (dir / "nowhere").string(), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.assets);
+        std::vector<std::string> args = {"mobbity", "--assets", c.assets, "--data-dir", (dir / "data").string()};
+        if (!c.window) args.insert(args.end(), {"--headless", "--seconds", "1"});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        testing::internal::CaptureStderr();
+        const int code = qa::runMobbity(static_cast<int>(argv.size()), argv.data(), gameHooks(), "test");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(err.rfind("mobbity: --assets " + c.assets + " is not an asset pack: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_EQ(err.find("missing"), std::string::npos) << err;
+    }
+}
+
+// Each command takes effect in its order: a second tap at the same time as the first waits for the
+// first one's release (it was pressed over the first, whose release was lost).
+TEST_F(QaRun, TouchesAtOneTimeTakeEffectInTheirOrder) {
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<bool> sound;  // the switch's values, in order
+    };
+    const Case cases[] = {
+        {"two taps", "1 tap 1928 1416\n1 tap 1928 1416\n", {false, true}},
+        {"three taps", "1 tap 1928 1416\n1 tap 1928 1416\n1 tap 1928 1416\n", {false, true, false}},
+        {"a tap, then a press and a release", "1 tap 1928 1416\n1 down 1928 1416\n1 up 1928 1416\n", {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string trace = (dir / "t.jsonl").string();
+        fs::remove_all(dir / "data");
+        ASSERT_EQ(run({"--scene", "SceneMenu", "--trace", trace, "--script", write("s.txt", c.script)}), 0);
+        std::vector<bool> sound;
+        for (const auto& e : readTrace(trace))
+            if (e["ev"] == "setting") sound.push_back(e["value"].get<bool>());
+        EXPECT_EQ(sound, c.sound);
+    }
 }
 
 TEST_F(QaRun, AScriptWithAByteOrderMarkRuns) {
@@ -200,9 +275,11 @@ TEST_F(QaRun, AnOutputThatCannotBeWrittenFailsTheRun) {
     };
     const Case cases[] = {
         {{"--seconds", "1", "--trace", "/dev/full"}, 4, "No space left"},
-        {{"--seconds", "1", "--trace", nowhere + "/t.jsonl"}, 1, "t.jsonl"},
+        {{"--seconds", "1", "--trace", nowhere + "/t.jsonl"}, 4, "t.jsonl"},
         {{"--script", write("dump.txt", "0.5 dump /dev/full\n")}, 4, "/dev/full"},
         {{"--script", write("shot.txt", "0.5 shot " + nowhere + "/s.png\n")}, 4, "s.png"},
+        // The PNG writer did not check its writes: a 0-byte picture, and exit code 0.
+        {{"--script", write("full.txt", "0.5 shot /dev/full\n")}, 4, "No space left"},
     };
     for (const auto& c : cases) {
         std::string err;
@@ -324,6 +401,43 @@ TEST_F(QaRun, StrictAssetsFailOnAMissingPictureAndTheGameGoesOnWithout) {
         if (e["ev"] == "missing") ++missing;
     EXPECT_EQ(missing, 2);  // the picture and the sound, once each
     EXPECT_EQ(run({"--seconds", "2", "--strict-assets"}, pack.string()), 3);
+}
+
+// The puzzle's pieces cut in half: a run that draws nothing decoded none of them and passed, one that
+// draws failed. Both find them at load, alike.
+TEST_F(QaRun, ADamagedPictureFailsStrictAssetsWhetherOrNotFramesAreDrawn) {
+    // The pack as links to its files, but for the pieces.
+    const fs::path pack = dir / "pack";
+    for (const auto& entry : fs::recursive_directory_iterator(MOBBITY_TEST_ASSETS)) {
+        const fs::path to = pack / fs::relative(entry.path(), MOBBITY_TEST_ASSETS);
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory()) {
+            fs::create_directories(to);
+        } else if (to.parent_path().filename() == "puzzle" && name.size() > 9 &&
+                   name.substr(name.size() - 9) == "_head.png") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes(std::istreambuf_iterator<char>(in), {});
+            std::ofstream(to, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        } else {
+            fs::create_symlink(entry.path(), to);
+        }
+    }
+    std::vector<nlohmann::json> firstMissing;
+    for (bool draw : {false, true}) {
+        SCOPED_TRACE(draw ? "drawn" : "not drawn");
+        const std::string trace = (dir / (draw ? "drawn.jsonl" : "plain.jsonl")).string();
+        std::vector<std::string> args = {"--scene", "ScenePuzzle", "--seconds", "2", "--strict-assets", "--trace", trace};
+        if (draw) args.insert(args.end(), {"--draw", "--size", "320x240"});
+        EXPECT_EQ(run(args, pack.string()), 3);
+        for (const auto& e : readTrace(trace))
+            if (e["ev"] == "missing") {
+                EXPECT_NE(e.value("reason", "").find("damaged PNG"), std::string::npos) << e;
+                firstMissing.push_back(e);
+                break;
+            }
+    }
+    ASSERT_EQ(firstMissing.size(), 2u);
+    EXPECT_EQ(firstMissing[0], firstMissing[1]);
 }
 
 TEST(CommandLine, HelpAndVersionAnswer) {

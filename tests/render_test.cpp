@@ -8,8 +8,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,13 +58,33 @@ std::string readBytes(const std::string& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A PNG whose signature and IHDR say w x h but whose data is garbage: sized without decoding, and
-// undecodable.
+// A PNG chunk: length, type, data and checksum.
+std::string pngChunk(const std::string& type, const std::string& data) {
+    auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const std::string body = type + data;
+    return be32(uint32_t(data.size())) + body +
+           be32(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+}
+
+// A PNG whose chunks are all whole (signature, IHDR saying w x h, image data, end, every checksum
+// right) but whose image data is garbage: sized and found usable without decoding, and undecodable.
 void writeBrokenPng(const TempDir& tmp, const std::string& file, int w, int h) {
     const std::string good = tmp / "broken-source.png";
     writePicture(good, w, h, std::vector<Rgba>(size_t(w) * h, Rgba{1, 2, 3, 255}));
-    writeBytes(file, readBytes(good).substr(0, 33) + std::string(64, '\0'));
+    writeBytes(file, readBytes(good).substr(0, 33) + pngChunk("IDAT", std::string(64, '\x7f')) + pngChunk("IEND", ""));
     fs::remove(good);
+}
+
+// The chunks of a PNG file after its signature, in order, as (offset, type).
+std::vector<std::pair<size_t, std::string>> pngChunks(const std::string& png) {
+    std::vector<std::pair<size_t, std::string>> out;
+    for (size_t at = 8; at + 8 <= png.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(png.data() + at);
+        const size_t length = (size_t(p[0]) << 24) | (size_t(p[1]) << 16) | (size_t(p[2]) << 8) | p[3];
+        out.emplace_back(at, png.substr(at + 4, 4));
+        at += 12 + length;
+    }
+    return out;
 }
 
 // Picture files ---------------------------------------------------------------------------------------
@@ -266,6 +288,64 @@ TEST_F(TextureCacheTest, PictureLargerThanTheLimitIsReportedOnceAndDrawnAsMissin
     EXPECT_EQ(reported, std::vector<std::string>{"img/huge.png"});
 }
 
+// Whether a picture is usable does not wait for its pixels: a headless run that draws nothing found
+// a puzzle piece cut in half usable, one that draws found it damaged. Every damage that decoding
+// would find in a PNG's structure is found when the picture is first asked for.
+TEST_F(TextureCacheTest, ADamagedPngIsFoundWhenFirstAskedForBeforeAnythingDecodesIt) {
+    writePicture(tmp / "good.png", 64, 48, std::vector<Rgba>(64 * 48, Rgba{200, 100, 50, 255}));
+    const std::string good = readBytes(tmp / "good.png");
+    const auto chunks = pngChunks(good);
+    size_t idat = 0, iend = 0;
+    for (const auto& [at, type] : chunks) {
+        if (type == "IDAT" && !idat) idat = at;
+        if (type == "IEND") iend = at;
+    }
+    ASSERT_TRUE(idat && iend);
+    std::string flippedData = good, withText = good.substr(0, iend) + pngChunk("tEXt", std::string("Comment\0hi", 10));
+    flippedData[idat + 10] ^= 0x40;
+    withText += good.substr(iend);
+    std::string flippedText = withText;
+    flippedText[iend + 12] ^= 0x40;  // in the comment's text
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* damage;  // the reason's end; empty: usable
+    };
+    const Case cases[] = {
+        {"whole", good, ""},
+        {"cut in half", good.substr(0, good.size() / 2), "cut short, in its IDAT chunk)"},
+        // (libpng stops at the last row and never looks for the end: it would draw this one.)
+        {"cut before its end", good.substr(0, iend), "cut short, before its end)"},
+        {"a byte of its image data changed", flippedData, "a wrong checksum in its IDAT chunk)"},
+        {"no image data", good.substr(0, idat) + good.substr(iend), "no image data)"},
+        // Damage in a chunk it can do without is no damage: libpng skips such a chunk too.
+        {"a byte of a comment changed", flippedText, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string("img/") + c.name + ".png";
+        writeBytes(tmp / path, c.bytes);
+        reported.clear();
+        eng::TexturePtr t = cache.get(path);
+        const bool usable = !*c.damage;
+        EXPECT_EQ(t->valid, usable);
+        if (usable) {
+            EXPECT_EQ(t->width, 64);
+            EXPECT_TRUE(cache.pixels(path).valid());
+            EXPECT_TRUE(reported.empty());
+            continue;
+        }
+        EXPECT_EQ(reported, std::vector<std::string>{path});
+        const std::string why = eng::assetFailure(tmp / path);
+        EXPECT_EQ(why.rfind("not decodable (a damaged PNG: ", 0), 0u) << why;
+        EXPECT_EQ(why.substr(why.size() - std::strlen(c.damage)), c.damage) << why;
+        if (c.bytes.size() != iend) {
+            EXPECT_FALSE(eng::decodePicture(tmp / path).valid()) << "decoding agrees";
+        }
+    }
+}
+
+// Image data that does not inflate is found only by decoding.
 TEST_F(TextureCacheTest, FileThatFailsToDecodeIsReportedOnceAndKeepsItsSize) {
     writeBrokenPng(tmp, tmp / "img/broken.png", 640, 480);
     eng::TexturePtr t = cache.get("img/broken.png");

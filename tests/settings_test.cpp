@@ -36,6 +36,15 @@ std::string readFile(const std::string& file) {
     return s.str();
 }
 
+// An array holding an array ... `levels` arrays in all.
+std::string nested(int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); }
+
+std::string repeated(const std::string& item, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += (i ? "," : "") + item;
+    return out;
+}
+
 TEST(SettingsStore, FreshNestedFolderIsCreatedAndReadsDefaults) {
     TempDir tmp{"settings"};
     const std::string dir = tmp / "a/b/data";
@@ -185,6 +194,17 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsKeptAsideBeforeTheNextWriteRe
         {"empty", "", true},
         {"not an object", "[false, false]", true},
         {"wrong value types", R"({"sound": "false", "other": 0})", false},
+        // Beyond the bounds of what is read. Copying or writing out values nested this deep overflowed
+        // the stack.
+        {"nested 60000 deep", "{\"sound\": false, \"a\": " + nested(60000) + "}", true},
+        {"nested one level too deep", "{\"sound\": false, \"a\": " + nested(eng::SettingsStore::kMaxNesting) + "}",
+         true},
+        {"larger than the limit",
+         "{\"sound\": false, \"a\": \"" + std::string(eng::SettingsStore::kMaxFileBytes, 'x') + "\"}", true},
+        {"larger than the limit once written again", "{\"sound\": false, \"a\": [" + repeated("9e14", 3000) + "]}",
+         true},
+        // The JSON reader takes a NUL for the end of the text: what follows would be lost unseen.
+        {"a NUL byte after the object", std::string("{\"sound\": false}\0{\"other\": false}", 34), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +234,54 @@ TEST(SettingsStore, DamagedFileReadsAsDefaultsAndIsKeptAsideBeforeTheNextWriteRe
         EXPECT_FALSE(again.getBool("sound", true));
         EXPECT_TRUE(again.getBool("other", false));
     }
+}
+
+// Indenting nested values grew the file with the square of their depth: a 4 KB file was written
+// as 8 MB. Values within the bounds are kept as they are, compact, and the file stays its size.
+TEST(SettingsStore, AFileIsWrittenNoLargerThanItWasRead) {
+    TempDir tmp{"settings"};
+    const std::string file = tmp / "settings.json";
+    std::string text = "{\"sound\":true";
+    for (int i = 0; text.size() < 4000; ++i)
+        text += ",\"k" + std::to_string(i) + "\":" + nested(eng::SettingsStore::kMaxNesting - 1);
+    text += "}";
+    std::ofstream(file, std::ios::binary) << text;
+    const auto before = nlohmann::json::parse(text);
+    {
+        eng::SettingsStore store(tmp.path);
+        EXPECT_TRUE(store.setBool("sound", false));
+    }
+    const std::string written = readFile(file);
+    nlohmann::json want = before;
+    want["sound"] = false;
+    EXPECT_EQ(nlohmann::json::parse(written), want);
+    // One line a key, indented by two spaces: 4 bytes a key more than the compact text, no more.
+    EXPECT_LE(written.size(), want.dump().size() + 4 * want.size() + 2);
+    EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"settings.json"}) << "nothing was damaged";
+    // Written again, it stays as it is.
+    EXPECT_TRUE(eng::SettingsStore(tmp.path).setBool("sound", false));
+    EXPECT_EQ(readFile(file), written);
+}
+
+// Without a folder (no HOME, no XDG_DATA_HOME) nothing is written anywhere, the current folder
+// included, and every write says where the value went.
+TEST(SettingsStore, WithoutAFolderTheValuesLiveInMemory) {
+    TempDir tmp{"settings"};
+    const fs::path cwd = fs::current_path();
+    fs::current_path(tmp.path);
+    std::vector<std::string> errors;
+    {
+        eng::SettingsStore store("");
+        store.setWriteObserver([&](const std::string&, bool, const std::string& e) { errors.push_back(e); });
+        EXPECT_TRUE(store.inMemoryOnly());
+        EXPECT_TRUE(store.getBool("sound", true));
+        EXPECT_FALSE(store.setBool("sound", false));
+        EXPECT_FALSE(store.getBool("sound", true));
+    }
+    fs::current_path(cwd);
+    EXPECT_TRUE(listDir(tmp.path).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("in memory"), std::string::npos) << errors[0];
 }
 
 TEST(SettingsStore, FailedWriteKeepsTheValueInMemory) {
@@ -258,6 +326,18 @@ TEST(SettingsStore, DefaultFolderIsTheUsersDataFolder) {
     EXPECT_EQ(fs::path(dir), tmp.path / "mobbity/");  // the spelling of the install's folder
     EXPECT_TRUE(fs::is_directory(dir));
     EXPECT_EQ(listDir(tmp.path), std::vector<std::string>{"mobbity"});
+
+    // Neither XDG_DATA_HOME nor HOME: no folder, and why.
+    const char* home = getenv("HOME");
+    const char* xdg = getenv("XDG_DATA_HOME");
+    const std::string savedHome = home ? home : "", savedXdg = xdg ? xdg : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    std::string why;
+    EXPECT_EQ(eng::SettingsStore::defaultDataDir(&why), "");
+    if (home) setenv("HOME", savedHome.c_str(), 1);
+    if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    EXPECT_NE(why.find("HOME"), std::string::npos) << why;
 }
 
 TEST(SettingsStore, SettingsOfTheFirstReleaseMoveToTheDefaultFolderOnce) {

@@ -40,6 +40,32 @@ void SDLCALL onChannelFinished(int channel) {
     g_anyChannelDone.store(true, std::memory_order_release);
 }
 
+// The largest sounds read. The game's effects and spoken lines are short (the longest, 1.5 s, is a
+// file of 24 KB); its two pieces of music are streamed from their files (the longer, 64 s, is 1.5 MB).
+// Four times as much is room to spare. A file beyond the limits is refused with the reason, before it
+// is decoded: an effect is decoded whole into memory, where a long one took hundreds of megabytes.
+constexpr long long kMaxEffectFileBytes = 96 * 1024;
+constexpr double kMaxEffectSeconds = 6;
+constexpr long long kMaxMusicFileBytes = 6 * 1024 * 1024;
+
+// A file's size in a few figures: "130 KB", "6.31 MB".
+std::string sizeText(long long bytes) {
+    char text[32];
+    if (bytes < 1024 * 1024) std::snprintf(text, sizeof text, "%lld KB", (bytes + 1023) / 1024);
+    else std::snprintf(text, sizeof text, "%.3g MB", double(bytes) / (1024 * 1024));
+    return text;
+}
+
+// Why a sound file is too large to be read as an effect or as music, or nothing.
+std::string tooLarge(const std::string& file, bool music) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";  // told apart elsewhere
+    const long long limit = music ? kMaxMusicFileBytes : kMaxEffectFileBytes;
+    if (st.st_size <= limit) return "";
+    return "too large (" + sizeText(st.st_size) + ", the limit is " + sizeText(limit) + " for " +
+           (music ? "music" : "an effect") + ")";
+}
+
 // Why a sound file that failed to load cannot be used: empty when there is nothing at the path,
 // otherwise what lies there, or the decoder's complaint about a file that is there.
 std::string failureOf(const std::string& file, const std::string& decoderError) {
@@ -95,7 +121,7 @@ public:
         musicRequested_ = true;
         musicAudible_ = false;
         if (!device_) {
-            fileUsable(path);
+            fileUsable(path, true);
             return;
         }
         Mix_Music* m = music(path);
@@ -135,7 +161,7 @@ public:
     void preloadEffect(const std::string& path) override {
         reapChannels();
         if (device_) sound(path);
-        else fileUsable(path);
+        else fileUsable(path, false);
     }
 
     void unloadEffect(const std::string& path) override {
@@ -151,14 +177,14 @@ public:
 
     unsigned playEffect(const std::string& path, bool loop, double pitch, double pan, double gain) override {
         reapChannels();
-        if (!device_) return fileUsable(path) ? nextId() : 0;
+        if (!device_) return fileUsable(path, false) ? nextId() : 0;
         Sound* s = sound(path);
         if (!s) return 0;
         return start(takeChannel(), chunkFor(*s, pitch), loop, pan, gain);
     }
     unsigned playVoice(const std::string& path, double gain) override {
         reapChannels();
-        if (!device_) return fileUsable(path) ? nextId() : 0;
+        if (!device_) return fileUsable(path, false) ? nextId() : 0;
         Sound* s = sound(path);
         if (!s) return 0;
         Mix_HaltChannel(kVoiceChannel);  // the line still speaking gives way
@@ -240,11 +266,16 @@ private:
         else std::fprintf(stderr, "audio: sound %s: %s\n", path.c_str(), reason.c_str());
     }
 
-    // Without a device nothing decodes, so a sound counts as usable when its file can be opened.
-    bool fileUsable(const std::string& path) {
+    // Without a device nothing decodes, so a sound counts as usable when its file can be opened and
+    // is within the limits.
+    bool fileUsable(const std::string& path, bool music) {
         if (failed_.count(path)) return false;
         if (present_.count(path)) return true;
         const std::string file = fullPath(path);
+        if (const std::string why = tooLarge(file, music); !why.empty()) {
+            reportFailure(path, why);
+            return false;
+        }
         struct stat st {};
         SDL_RWops* rw = ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? SDL_RWFromFile(file.c_str(), "rb") : nullptr;
         if (!rw) {
@@ -260,6 +291,10 @@ private:
         if (failed_.count(path)) return nullptr;
         auto it = music_.find(path);
         if (it != music_.end()) return it->second;
+        if (const std::string why = tooLarge(fullPath(path), true); !why.empty()) {
+            reportFailure(path, why);
+            return nullptr;
+        }
         Mix_Music* m = Mix_LoadMUS(fullPath(path).c_str());
         if (!m) {
             reportFailure(path, failureOf(fullPath(path), Mix_GetError()));
@@ -273,9 +308,23 @@ private:
         if (failed_.count(path)) return nullptr;
         auto it = sounds_.find(path);
         if (it != sounds_.end()) return it->second.get();
+        if (const std::string why = tooLarge(fullPath(path), false); !why.empty()) {
+            reportFailure(path, why);
+            return nullptr;
+        }
         Mix_Chunk* c = Mix_LoadWAV(fullPath(path).c_str());
         if (!c) {
             reportFailure(path, failureOf(fullPath(path), Mix_GetError()));
+            return nullptr;
+        }
+        // A small file can still hold a long sound (a low bit rate, silence).
+        const double bytesPerSecond = double(frequency_) * std::max(1, deviceChannels_) * (SDL_AUDIO_BITSIZE(format_) / 8);
+        const double seconds = bytesPerSecond > 0 ? c->alen / bytesPerSecond : 0;
+        if (seconds > kMaxEffectSeconds) {
+            Mix_FreeChunk(c);
+            char why[96];
+            std::snprintf(why, sizeof why, "too long (%.1f s, the limit is %g s for an effect)", seconds, kMaxEffectSeconds);
+            reportFailure(path, why);
             return nullptr;
         }
         auto s = std::make_unique<Sound>();

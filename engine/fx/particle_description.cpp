@@ -26,17 +26,20 @@
 //
 // Units: seconds; points in the system's own coordinate space (y up); degrees; colour channels 0..1.
 // "Variance" keys spread a value: each particle draws value + variance * u with u uniform in [-1, 1).
-// Variances are never negative. No number lies beyond ±1000000, and times and rates keep to the
-// ranges below, so a typing slip (1e20 particles a second, a life of a nanosecond) is refused when
-// the file is read instead of stalling the frames that would run it.
+// Variances are never negative. No number lies beyond ±1000000, and counts, times, rates and sizes
+// keep to the ranges below (ParticleLimits: the pack's largest bursts with room for about twice as
+// much), so a typing slip (1e20 particles a second, a life of an hour or of a nanosecond) is refused
+// when the file is read instead of stalling the frames that would run it.
 //
-//   duration         required  seconds the system emits, 0.01..3600; -1 emits until stopped
-//   maxParticles     required  integer, 1..10000: most particles alive at once; emission beyond it is
+//   duration         required  seconds the system emits, 0.01..0.5; -1 emits until stopped
+//   maxParticles     required  integer, 1..200: most particles alive at once; emission beyond it is
 //                              dropped
-//   emissionRate               particles per second, above 0 and at most 1000000; default
+//   emissionRate               particles per second, above 0 and at most 750; default
 //                              maxParticles / duration, i.e. a burst emits maxParticles evenly over
-//                              its duration (maxParticles / life for a system without an end)
-//   life             required  seconds a particle lives, 0.01..3600, with lifeVariance
+//                              its duration (maxParticles / life for a system without an end), which
+//                              must keep to the same limit
+//   life             required  seconds a particle lives, at least 0.01, and with lifeVariance at
+//                              most 3
 //   positionVarianceX, positionVarianceY
 //                              birth point: the origin moved by up to ± these, uniform in a box
 //   angle, angleVariance       direction of launch, degrees counter-clockwise from +x (90 = up)
@@ -49,8 +52,10 @@
 //                              acceleration perpendicular to that line, counter-clockwise, points/s²
 //   drag                       air resistance, 1/s: velocity decays as exp(-drag * t); 0 for none
 //   startSize, startSizeVariance
-//                              side of the particle's square at birth, points (default 32)
-//   endSize, endSizeVariance   side at death; without endSize a particle keeps its start size
+//                              side of the particle's square at birth, points (default 32); with
+//                              its variance at most 200
+//   endSize, endSizeVariance   side at death, the same limit; without endSize a particle keeps its
+//                              start size
 //   startSpin, startSpinVariance
 //                              rotation at birth, degrees clockwise on screen (like node rotation)
 //   endSpin, endSpinVariance   rotation at death; without endSpin a particle keeps its start spin
@@ -75,11 +80,8 @@
 //
 // Between birth and death, size and spin move linearly from their start to their end values, and so
 // does the colour after its hold.
-#include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -88,6 +90,7 @@
 
 #include <tinyxml2.h>
 
+#include "engine/core/decimal.h"
 #include "engine/core/services.h"
 #include "engine/fx/particle_system.h"
 
@@ -95,11 +98,15 @@ namespace eng {
 
 namespace {
 
-constexpr int kMaxParticlesLimit = 10000;
-// The sane ranges of the format (see the table above).
+using Limits = ParticleLimits;
+// The largest number of any key.
 constexpr double kMaxMagnitude = 1e6;
-constexpr double kMinTime = 0.01, kMaxTime = 3600;
-constexpr double kMaxEmissionRate = 1e6;
+
+std::string number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
 
 struct Value {
     enum class Kind { Real, Integer, String, Boolean } kind = Kind::Real;
@@ -125,25 +132,6 @@ std::string trimmed(const char* text) {
     if (first == std::string::npos) return "";
     const auto last = s.find_last_not_of(" \t\r\n");
     return s.substr(first, last - first + 1);
-}
-
-// Locale-independent number parsing of the whole text.
-bool parseReal(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* begin = s.data();
-    if (*begin == '+') ++begin;
-#if defined(__cpp_lib_to_chars)
-    auto [end, ec] = std::from_chars(begin, s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-#else
-    // A standard library without floating-point from_chars (the web build's): strtod, whose locale is
-    // always "C" there, refusing what from_chars refuses (leading space, hexadecimal, out of range).
-    if (std::isspace(static_cast<unsigned char>(*begin)) || s.find_first_of("xX") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtod(begin, &end);
-    return errno != ERANGE && end == s.data() + s.size() && std::isfinite(out);
-#endif
 }
 
 bool parseInteger(const std::string& s, double& out) {
@@ -196,7 +184,7 @@ bool readDictionary(const std::string& xml, std::map<std::string, Value>& values
         const std::string text = trimmed(v->GetText());
         if (kind == "real") {
             val.kind = Value::Kind::Real;
-            if (!parseReal(text, val.number)) {
+            if (!parseDecimal(text, val.number)) {
                 error = "key '" + key + "': '" + text + "' is not a finite number";
                 return false;
             }
@@ -385,21 +373,32 @@ std::optional<ParticleDescription> parseParticleDescription(const std::string& x
     if (!hasDuration) return failed("the required key 'duration' is missing");
     if (!hasMax) return failed("the required key 'maxParticles' is missing");
     if (!hasLife) return failed("the required key 'life' is missing");
-    if (!((d.duration >= kMinTime && d.duration <= kMaxTime) || d.duration == -1))
-        return failed("'duration' must lie in 0.01..3600 seconds, or be -1 for no end");
+    const std::string seconds = " seconds";
+    if (!((d.duration >= Limits::kMinTime && d.duration <= Limits::kMaxDuration) || d.duration == -1))
+        return failed("'duration' must lie in " + number(Limits::kMinTime) + ".." + number(Limits::kMaxDuration) +
+                      seconds + ", or be -1 for no end");
     if (maxParticles != std::floor(maxParticles)) return failed("'maxParticles' must be a whole number");
-    if (maxParticles < 1 || maxParticles > kMaxParticlesLimit)
-        return failed("'maxParticles' must lie in 1.." + std::to_string(kMaxParticlesLimit));
+    if (maxParticles < 1 || maxParticles > Limits::kMaxParticles)
+        return failed("'maxParticles' must lie in 1.." + number(Limits::kMaxParticles));
     d.maxParticles = int(maxParticles);
-    if (!(d.life.value >= kMinTime && d.life.value <= kMaxTime)) return failed("'life' must lie in 0.01..3600 seconds");
-    if (d.life.variance > kMaxTime) return failed("'lifeVariance' must be at most 3600 seconds");
-    if (hasRate && !(d.emissionRate > 0 && d.emissionRate <= kMaxEmissionRate))
-        return failed("'emissionRate' must lie above 0 and at most 1000000 a second");
+    if (!(d.life.value >= Limits::kMinTime)) return failed("'life' must be at least " + number(Limits::kMinTime) + seconds);
+    if (!(d.life.value + d.life.variance <= Limits::kMaxLife))
+        return failed("'life' with its variance must be at most " + number(Limits::kMaxLife) + seconds);
+    if (hasRate && !(d.emissionRate > 0 && d.emissionRate <= Limits::kMaxEmissionRate))
+        return failed("'emissionRate' must lie above 0 and at most " + number(Limits::kMaxEmissionRate) + " a second");
     if (d.startSize.value < 0 || (d.hasEndSize && d.endSize.value < 0)) return failed("sizes must not be negative");
+    if (d.startSize.value + d.startSize.variance > Limits::kMaxSize ||
+        (d.hasEndSize && d.endSize.value + d.endSize.variance > Limits::kMaxSize))
+        return failed("a size with its variance must be at most " + number(Limits::kMaxSize) + " points");
     if (d.drag < 0) return failed("'drag' must not be negative");
     if (d.colorHold < 0 || d.colorHold > 1) return failed("'colorHold' must lie in 0..1");
-    // Within the limits above this stays at most 10000 / 0.01 = 1000000 a second.
-    if (!hasRate) d.emissionRate = d.maxParticles / (d.isFinite() ? d.duration : d.life.value);
+    if (!hasRate) {
+        d.emissionRate = d.maxParticles / (d.isFinite() ? d.duration : d.life.value);
+        if (d.emissionRate > Limits::kMaxEmissionRate)
+            return failed(std::string("'maxParticles' over ") + (d.isFinite() ? "'duration'" : "'life'") + " gives " +
+                          number(d.emissionRate) + " particles a second, beyond the limit of " +
+                          number(Limits::kMaxEmissionRate) + ": give a longer one, or an 'emissionRate'");
+    }
 
     if (values.count("startColorPalette")) {
         if ((startChannels & 7u) != 0)

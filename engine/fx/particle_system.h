@@ -29,6 +29,20 @@ struct RgbaF {
     double r = 1, g = 1, b = 1, a = 1;
 };
 
+// What a description file may ask for: what the pack's largest bursts ask for (90 particles, 360 a
+// second, for 0.25 s, each living up to 1.5 s and up to 94 points wide), with room for about twice as
+// much in each. Together that is some sixteen times the drawing of the largest burst; more than that
+// stalls frames once a child taps quickly (the limits before, 10,000 particles living an hour, took
+// one menu tap to 65 ms frames). A file beyond them is refused when it is read.
+struct ParticleLimits {
+    static constexpr int kMaxParticles = 200;
+    static constexpr double kMaxEmissionRate = 750;  // particles a second, given or by default
+    static constexpr double kMinTime = 0.01;         // seconds, of emission and of a life
+    static constexpr double kMaxDuration = 0.5;      // seconds of emission (-1, until stopped, too)
+    static constexpr double kMaxLife = 3;            // seconds, a life with its variance
+    static constexpr double kMaxSize = 200;          // points, a start or end size with its variance
+};
+
 // What a description file says (keys and units in particle_description.cpp).
 struct ParticleDescription {
     double duration = 0;          // seconds of emission; -1: emits until stopped

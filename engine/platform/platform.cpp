@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -59,9 +60,18 @@ std::string Platform::findAssetRoot() {
     SDL_free(base);
     for (const char* rel : {"assets", MOBBITY_INSTALLED_ASSETS}) {
         std::string p = dir + rel;
-        if (isDir(p + "/img")) return p;
+        if (assetPackProblem(p).empty()) return p;
     }
     return "";
+}
+
+std::string Platform::assetPackProblem(const std::string& dir) {
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0) return std::string("cannot see it: ") + std::strerror(errno);
+    if (!S_ISDIR(st.st_mode)) return "it is not a folder";
+    const bool img = isDir(dir + "/img"), snd = isDir(dir + "/snd");
+    if (img && snd) return "";
+    return std::string("it holds no ") + (!img && !snd ? "img/ and snd/ folders" : !img ? "img/ folder" : "snd/ folder");
 }
 
 Platform::Platform(const PlatformConfig& config) : config_(config) {
@@ -80,12 +90,16 @@ Platform::Platform(const PlatformConfig& config) : config_(config) {
                                                : createSilentAudio();
     if (config_.assetSource) backend = createFetchingAudio(std::move(backend), *config_.assetSource);
     audio_ = createTracingAudio(std::move(backend), trace_);
+    auto logSettings = [this](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        trace_.emit("log", {{"text", line}});
+    };
+    std::string noFolder;
     settings_ = std::make_unique<SettingsStore>(
-        config_.dataDir.empty() ? SettingsStore::defaultDataDir() : config_.dataDir,
-        [this](const std::string& line) {
-            std::fprintf(stderr, "%s\n", line.c_str());
-            trace_.emit("log", {{"text", line}});
-        });
+        config_.dataDir.empty() ? SettingsStore::defaultDataDir(&noFolder) : config_.dataDir, logSettings);
+    if (settings_->inMemoryOnly())
+        logSettings("settings: no user data folder (" + noFolder +
+                    "): the settings are kept in memory for this run; --data-dir DIR keeps them in DIR");
     settings_->setWriteObserver([this](const std::string& key, bool value, const std::string& error) {
         nlohmann::json fields = {{"key", key}, {"value", value}};
         if (!error.empty()) {

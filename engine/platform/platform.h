@@ -60,6 +60,8 @@ public:
     // put it relative to the executable ("../share/mobbity/assets" by default). Empty when neither
     // holds a pack.
     static std::string findAssetRoot();
+    // Why a folder is not an asset pack (one that holds img/ and snd/), or nothing when it is one.
+    static std::string assetPackProblem(const std::string& dir);
 
 private:
     // Logs an asset that cannot be used (reason empty: missing) and traces it as "missing".

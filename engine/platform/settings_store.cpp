@@ -9,7 +9,11 @@
 // folder, so the rename stays atomic) and the link stays. Anything in the file's place that is not a
 // file (a folder, a device) is left alone: the write fails, is logged, and the value lives on in
 // memory. A file that is not a JSON object reads as defaults and is kept aside as "settings.json.bad"
-// (one copy, the latest) before the first write replaces it.
+// (one copy, the latest) before the first write replaces it; so is one beyond the bounds of what is
+// read (larger than kMaxFileBytes, as it lies on disk or as it would be written again, nested deeper
+// than kMaxNesting, or holding a NUL byte, which the JSON reader would take for the end of the text).
+// The file is written with one top-level key a line and every value on it compact, so its text grows
+// with what it holds and no more (indenting nested values would grow with the square of their depth).
 //
 // Temporaries are named "<file>.tmp-<pid>-<token>-<n>": a process removes its own when a write fails,
 // and at start the ones left by processes that are gone (a crash in the middle of a write). Those of
@@ -32,7 +36,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/services.h"
@@ -158,6 +161,25 @@ private:
 
 enum class Read { Object, Damaged, Unreadable };
 
+}  // namespace
+
+std::string SettingsStore::fileText(const nlohmann::json& object) {
+    if (object.empty()) return "{}\n";
+    constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+    std::string text = "{";
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        text += it == object.begin() ? "\n  " : ",\n  ";
+        text += nlohmann::json(it.key()).dump(-1, ' ', false, kReplace);
+        text += ": ";
+        text += it->dump(-1, ' ', false, kReplace);
+    }
+    return text + "\n}\n";
+}
+
+namespace {
+
+const std::string kTooLarge = "larger than " + std::to_string(SettingsStore::kMaxFileBytes) + " bytes";
+
 // Reads a settings file that exists; `why` says what is wrong with a damaged one.
 Read readObject(const fs::path& file, nlohmann::json& out, std::string& why) {
     std::ifstream in(file, std::ios::binary);
@@ -165,19 +187,48 @@ Read readObject(const fs::path& file, nlohmann::json& out, std::string& why) {
         why = errorText(errno);
         return Read::Unreadable;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // One byte more than the limit tells a file at the limit from a larger one.
+    std::string text(SettingsStore::kMaxFileBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
     if (in.bad()) {
         why = "read error";
         return Read::Unreadable;
     }
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    text.resize(size_t(in.gcount()));
+    if (text.size() > SettingsStore::kMaxFileBytes) {
+        why = kTooLarge;
+        return Read::Damaged;
+    }
+    if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+        why = "a NUL byte at byte " + std::to_string(nul);
+        return Read::Damaged;
+    }
+    // Containers nested too deeply are not built (the reader goes on to the end of the text).
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t bounded = [&](int depth, nlohmann::json::parse_event_t event,
+                                                          nlohmann::json&) {
+        if (event != nlohmann::json::parse_event_t::object_start && event != nlohmann::json::parse_event_t::array_start)
+            return true;
+        if (depth + 1 > SettingsStore::kMaxNesting) tooDeep = true;
+        return !tooDeep;
+    };
+    nlohmann::json j = nlohmann::json::parse(text, bounded, /*allow_exceptions=*/false);
+    if (tooDeep) {
+        why = "nested deeper than " + std::to_string(SettingsStore::kMaxNesting) + " levels";
+        return Read::Damaged;
+    }
     if (j.is_discarded()) {
-        why = text.str().empty() ? "empty" : "not JSON";
+        why = text.empty() ? "empty" : "not JSON";
         return Read::Damaged;
     }
     if (!j.is_object()) {
         why = "not a JSON object";
+        return Read::Damaged;
+    }
+    // Written again it must still be read: numbers can take more room as written ("1e5" is
+    // 100000.0) than as they were.
+    if (SettingsStore::fileText(j).size() > SettingsStore::kMaxFileBytes) {
+        why = kTooLarge + " as written";
         return Read::Damaged;
     }
     out = std::move(j);
@@ -206,8 +257,7 @@ bool keepAside(const fs::path& file, std::string& why) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::string dataDir, Logger log) : dir_(std::move(dataDir)), log_(std::move(log)) {
-    // No folder at all (SDL found no user folder): the current one.
-    if (dir_.empty()) dir_ = ".";
+    if (dir_.empty()) return;  // no folder: in memory only
     file_ = (fs::path(dir_) / kFileName).string();
     std::error_code ec;
     fs::create_directories(dir_, ec);
@@ -227,6 +277,10 @@ bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
 
 bool SettingsStore::setBool(const std::string& key, bool value) {
     values_[key] = value;
+    if (inMemoryOnly()) {
+        if (observer_) observer_(key, value, "no data folder: kept in memory for this run");
+        return false;
+    }
     unsaved_[key] = value;
     const std::string error = save();
     if (!error.empty()) log("settings: cannot write " + file_ + ": " + error);
@@ -257,10 +311,10 @@ void moveEarlierSettings(const fs::path& dir) {
 
 }  // namespace
 
-std::string SettingsStore::defaultDataDir() {
+std::string SettingsStore::defaultDataDir(std::string* why) {
     char* p = SDL_GetPrefPath("", "mobbity");
     if (!p) {
-        std::fprintf(stderr, "settings: no user data folder (%s)\n", SDL_GetError());
+        if (why) *why = SDL_GetError();
         return {};
     }
     std::string dir(p);
@@ -325,7 +379,9 @@ std::string SettingsStore::save() {
         }
     }
     for (const auto& [key, value] : unsaved_) merged[key] = value;
-    const std::string text = merged.dump(2) + "\n";
+    const std::string text = fileText(merged);
+    // Only this run's keys can have taken a file read within the bounds beyond them.
+    if (text.size() > kMaxFileBytes) return "the settings would be " + kTooLarge;
 
     std::string tmp;
     int fd = -1;

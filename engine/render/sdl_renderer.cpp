@@ -1,7 +1,9 @@
 #include "engine/render/sdl_renderer.h"
 
+#include "engine/core/output_file.h"
 #include "engine/core/services.h"
 #include "engine/render/picture_loader.h"
+#include "engine/render/png_encoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -701,10 +703,12 @@ bool SdlRenderer::saveScreenshot(const std::string& filePath) {
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
-    const bool ok = IMG_SavePNG(s, filePath.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "render: cannot write %s: %s\n", filePath.c_str(), SDL_GetError());
+    std::string png;
+    const bool encoded = encodePng(s, png);
     SDL_FreeSurface(s);
-    return ok;
+    const std::string why = encoded ? writeOutputFile(filePath, png) : std::string("cannot encode it: ") + SDL_GetError();
+    if (!why.empty()) std::fprintf(stderr, "render: cannot write %s: %s\n", filePath.c_str(), why.c_str());
+    return why.empty();
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/core/asset_source.h"
 
+#include "engine/render/picture_check.h"
 #include "engine/render/picture_loader.h"
 
 #include <png.h>
@@ -489,7 +490,7 @@ TexturePtr TextureCache::get(const std::string& path) {
                 if (!ok && !alive.expired()) reportBroken(path);  // it will not come: missing after all
             });
         }
-    } else if (readPictureSize(t->filePath, w, h)) {
+    } else if (readPictureSize(t->filePath, w, h) && pictureIntact(t->filePath)) {
         t->width = w;
         t->height = h;
         t->valid = true;

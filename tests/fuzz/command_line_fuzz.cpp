@@ -1,21 +1,24 @@
 // Fuzzes the QA runner's command line, headless, up to the point where it would start the game (the
 // game here never starts, so every run ends at once): any arguments must end in a usage error (exit
 // code 2) or the launch failure (1), in bounded time and memory, and arguments the runner cannot
-// honour must be refused: a --seconds that is not a finite number of seconds, and a --script that is
-// a device, a folder, a missing file or a malformed script.
+// honour must be refused: a --seconds that is not a plain decimal number of seconds (no spaces, no
+// hexadecimal), an option's empty value, and a --script that is a device, a folder, a missing file or
+// a malformed script.
 //
-// An input is the arguments, one a line (empty lines are none), then a blank line and the text of a
-// script file. Options
+// An input is the arguments, one a line (empty lines are none, a line "" is an empty argument), then
+// a blank line and the text of a script file. Options
 // that would write files or open a window (--trace, --data-dir, --fullscreen without --headless) and
 // the ones that only print (--help, --version) are left out; the value of --script names one of a
 // few files chosen by its first character: the input's script text, /dev/zero, /dev/null, a folder, a
 // missing file, or /dev/urandom.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -42,11 +45,14 @@ const Files& files() {
     return f;
 }
 
-bool finiteSeconds(const std::string& v) {
-    if (v.empty()) return false;
-    char* end = nullptr;
-    const double s = std::strtod(v.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(s) && s >= 0;
+// Seconds as the runner takes them, told apart from the runner's own reading: a plain decimal number
+// (one sign at most, no space, no hexadecimal), from 0 to a day.
+bool plainSeconds(const std::string& v) {
+    static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+    if (!std::regex_match(v, decimal)) return false;
+    errno = 0;
+    const double s = std::strtod(v.c_str(), nullptr);
+    return errno != ERANGE && std::isfinite(s) && s >= 0 && s <= qa::kMaxRunSeconds;
 }
 
 }  // namespace
@@ -70,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // An argument is a C string: it ends at a NUL byte.
         std::string word = argText.substr(at, nl - at);
         word.resize(std::min(word.size(), word.find('\0')));
-        if (!word.empty()) words.push_back(word);
+        if (word == "\"\"") words.emplace_back();
+        else if (!word.empty()) words.push_back(word);
         at = nl + 1;
     }
     for (size_t i = 0; i < words.size(); ++i) {
@@ -84,9 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (i + 1 >= words.size()) break;
         if (w == "--seconds") {
             args.push_back(words[++i]);
-            if (!finiteSeconds(args.back())) mustRefuse = true;
+            if (!plainSeconds(args.back())) mustRefuse = true;
         } else if (w == "--script") {
             const std::string& v = words[++i];
+            if (v.empty()) {
+                args.push_back(v);
+                mustRefuse = true;
+                continue;
+            }
             // Only the last --script is read, so only its file decides.
             switch (v.empty() ? 0 : v[0] % 6) {
             case 0:
@@ -101,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         } else if (w == "--size" || w == "--scene" || w == "--assets") {
             args.push_back(words[++i]);
+            if (args.back().empty()) mustRefuse = true;
         }
     }
 

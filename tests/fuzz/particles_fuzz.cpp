@@ -29,12 +29,15 @@ bool channelOk(double c) { return c >= 0 && c <= 1; }
 
 // The ranges particle_description.cpp documents for a description it accepts.
 void checkDescription(const eng::ParticleDescription& d) {
-    FUZZ_CHECK(d.duration == -1 || (std::isfinite(d.duration) && d.duration > 0));
-    FUZZ_CHECK(d.maxParticles >= 1 && d.maxParticles <= 10000);
-    FUZZ_CHECK(d.emissionRate > 0);
-    FUZZ_CHECK(spreadOk(d.life) && d.life.value > 0);
-    FUZZ_CHECK(spreadOk(d.startSize) && d.startSize.value >= 0);
-    FUZZ_CHECK(spreadOk(d.endSize) && (!d.hasEndSize || d.endSize.value >= 0));
+    using Limits = eng::ParticleLimits;
+    FUZZ_CHECK(d.duration == -1 || (d.duration >= Limits::kMinTime && d.duration <= Limits::kMaxDuration));
+    FUZZ_CHECK(d.maxParticles >= 1 && d.maxParticles <= Limits::kMaxParticles);
+    FUZZ_CHECK(d.emissionRate > 0 && d.emissionRate <= Limits::kMaxEmissionRate);
+    FUZZ_CHECK(spreadOk(d.life) && d.life.value >= Limits::kMinTime && d.life.value + d.life.variance <= Limits::kMaxLife);
+    FUZZ_CHECK(spreadOk(d.startSize) && d.startSize.value >= 0 &&
+               d.startSize.value + d.startSize.variance <= Limits::kMaxSize);
+    FUZZ_CHECK(spreadOk(d.endSize) &&
+               (!d.hasEndSize || (d.endSize.value >= 0 && d.endSize.value + d.endSize.variance <= Limits::kMaxSize)));
     FUZZ_CHECK(spreadOk(d.angle) && spreadOk(d.speed) && spreadOk(d.startSpin) && spreadOk(d.endSpin));
     FUZZ_CHECK(spreadOk(d.radialAcceleration) && spreadOk(d.tangentialAcceleration));
     FUZZ_CHECK(d.positionVarianceX >= 0 && d.positionVarianceY >= 0);

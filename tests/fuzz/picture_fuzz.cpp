@@ -1,5 +1,6 @@
 // Fuzzes the picture readers: any bytes, as a file of the asset pack, must give a size or none, a
-// decoded picture or an invalid one, and one pixel or none, without reading out of bounds and without
+// verdict of the check at load (the same as decoding's for what is not a PNG), a decoded picture or
+// an invalid one, and one pixel or none, without reading out of bounds and without
 // allocating more than a picture the game could draw needs (the fuzzer's memory limit fails an input
 // that does, such as a header claiming a picture of billions of pixels).
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/picture_check.h"
 #include "engine/render/texture.h"
 #include "fuzz_support.h"
 
@@ -43,12 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool sized = eng::readPictureSize(pictureFile(), width, height);
     if (sized) FUZZ_CHECK(width > 0 && height > 0);
 
+    // The check the texture cache makes at load, without decoding a PNG (and decoding the others).
+    const bool intact = sized && eng::pictureIntact(pictureFile());
+    const bool png = size >= 4 && data[0] == 0x89 && data[1] == 'P' && data[2] == 'N' && data[3] == 'G';
+
     const eng::Image img = eng::decodePicture(pictureFile());
     if (img.valid()) {
         FUZZ_CHECK(img.rgba.size() == size_t(img.width) * size_t(img.height) * 4);
         // What the texture cache reports before decoding is what decoding gives.
         FUZZ_CHECK(sized && width == img.width && height == img.height);
     }
+    if (sized && !png) FUZZ_CHECK(intact == img.valid());
 
     eng::PicturePixel px;
     // A pixel picked by the input's last bytes (a PNG's first ones never change).

@@ -1,6 +1,8 @@
 // Fuzzes the settings store on whatever a settings file may hold: a store made on the file must read
 // its booleans, take a write that a second store then reads back, leave a valid file that keeps
-// every other key the old file had, and never remove a folder someone put where the file goes.
+// every other key the old file had when it lay within the bounds of what is read (its size as read
+// and as written, its nesting, no NUL byte) and keep it aside otherwise, and never remove a folder
+// someone put where the file goes.
 //
 // The first byte of an input chooses the case, the rest is the file's content:
 //   bits 0-1  the key written: the game's "sound", the old file's first key, a key the file lacks,
@@ -8,6 +10,7 @@
 //   bit 2     the value written
 //   bit 3     a folder named like the file, holding the content as a file of its own
 //   bit 4     a second write, of the opposite value, before the re-read
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -36,15 +39,22 @@ std::string readFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The text as a JSON object whose keys are all different; anything else is null.
+// The text as a JSON object whose keys are all different, within the store's bounds; anything else
+// is null.
 json uniqueObject(const std::string& text) {
+    using Store = eng::SettingsStore;
+    if (text.size() > Store::kMaxFileBytes || text.find('\0') != std::string::npos) return nullptr;
     size_t topKeys = 0;
+    int levels = 0;
     json::parser_callback_t count = [&](int depth, json::parse_event_t event, json&) {
         if (event == json::parse_event_t::key && depth == 1) ++topKeys;
-        return true;
+        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
+            levels = std::max(levels, depth + 1);
+        return levels <= Store::kMaxNesting;
     };
     json j = json::parse(text, count, /*allow_exceptions=*/false);
-    if (!j.is_object() || j.size() != topKeys) return nullptr;
+    if (levels > Store::kMaxNesting || !j.is_object() || j.size() != topKeys) return nullptr;
+    if (Store::fileText(j).size() > Store::kMaxFileBytes) return nullptr;
     return j;
 }
 
@@ -103,6 +113,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(fs::is_directory(file, ec));
         FUZZ_CHECK(fs::is_regular_file(kept, ec) && readFile(kept) == content);
         return 0;
+    }
+    if (old.is_object()) {
+        // A file at the edge of the bounds that a write would take beyond them is not written by
+        // that write (the value stays in memory): the file is the old one, or one of the writes.
+        json next = old;
+        next[key] = false;  // the longer of the two values
+        if (eng::SettingsStore::fileText(next).size() > eng::SettingsStore::kMaxFileBytes) {
+            const std::string now = readFile(file);
+            FUZZ_CHECK(now == content || json::parse(now, nullptr, /*allow_exceptions=*/false).is_object());
+            return 0;
+        }
     }
     FUZZ_CHECK(written);
     FUZZ_CHECK(fs::is_regular_file(file, ec));
